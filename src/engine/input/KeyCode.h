@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brindlecot {
+
+/// The keys the game knows. Left is also A, Right also D, Up also W and Space, Down also S.
+enum class KeyCode { Left, Right, Up, Down, Escape, Enter, Backspace };
+
+}  // namespace brindlecot
