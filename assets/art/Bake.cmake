@@ -1,0 +1,7 @@
+# Every sheet in and below this folder is baked into the one atlas.
+file(GLOB_RECURSE sheets CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.svg")
+add_custom_command(OUTPUT "${BRINDLECOT_RESOURCES}/sprites.atlas"
+    COMMAND atlas_baker --atlas "${BRINDLECOT_RESOURCES}/sprites.atlas" ${sheets}
+    DEPENDS atlas_baker ${sheets}
+    COMMENT "Baking the sprite atlas")
+list(APPEND packaged "${BRINDLECOT_RESOURCES}/sprites.atlas")

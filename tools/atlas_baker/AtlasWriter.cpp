@@ -1,0 +1,117 @@
+#include "atlas_baker/AtlasWriter.h"
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <limits>
+#include <thread>
+
+#include "atlas_baker/ArtDocument.h"
+#include "atlas_baker/Outline.h"
+#include "atlas_baker/Rasteriser.h"
+
+namespace brindlecot {
+namespace {
+
+using atlas_format::Entry;
+using atlas_format::Point;
+using atlas_format::Rgba;
+using atlas_format::Run;
+
+constexpr std::uint8_t kLargestByte = std::numeric_limits<std::uint8_t>::max();
+/// Each worker parses the whole document, so more of them gain little.
+constexpr unsigned kMaxWorkers = 4;
+
+struct BakedSprite {
+    std::string name;
+    Entry entry;
+    std::vector<Point> outline;
+    std::vector<Run> runs;
+};
+
+std::vector<Run> ToRuns(const Bitmap& bitmap) {
+    std::vector<Run> runs;
+    for (const Rgba& pixel : bitmap.pixels) {
+        if (runs.empty() || runs.back().colour != pixel || runs.back().length == kLargestByte)
+            runs.push_back({pixel});
+        ++runs.back().length;
+    }
+    return runs;
+}
+
+Rgba AverageColour(const std::vector<Run>& runs) {
+    Rgba average{0, 0, 0, kLargestByte};
+    for (int channel = 0; channel < 3; ++channel) {
+        std::uint64_t sum = 0;
+        std::uint64_t weight = 0;
+        for (const Run& run : runs) {
+            sum += run.colour[channel] * run.colour[3] * run.length;
+            weight += run.colour[3] * run.length;
+        }
+        average[channel] = static_cast<std::uint8_t>(sum / std::max<std::uint64_t>(weight, 1));
+    }
+    return average;
+}
+
+BakedSprite Bake(const Symbol& symbol, const Rasteriser& rasteriser) {
+    const Bitmap bitmap =
+        rasteriser.Draw(ArtDocument::GetElementId(symbol), symbol.pixelWidth, symbol.pixelHeight);
+    BakedSprite sprite{.name = symbol.name, .outline = TraceOutline(bitmap), .runs = ToRuns(bitmap)};
+    for (Point& point : sprite.outline) {
+        point.x *= symbol.size.x / static_cast<float>(bitmap.width);
+        point.y *= symbol.size.y / static_cast<float>(bitmap.height);
+    }
+    sprite.entry = {.size = symbol.size,
+                    .pivot = symbol.pivot,
+                    .border = symbol.border,
+                    .average = AverageColour(sprite.runs),
+                    .pixelWidth = static_cast<std::uint16_t>(bitmap.width),
+                    .pixelHeight = static_cast<std::uint16_t>(bitmap.height),
+                    .nameLength = static_cast<std::uint16_t>(sprite.name.size()),
+                    .outlineLength = static_cast<std::uint16_t>(sprite.outline.size()),
+                    .runCount = static_cast<std::uint32_t>(sprite.runs.size())};
+    return sprite;
+}
+
+std::vector<BakedSprite> BakeAll(const ArtDocument& document) {
+    const std::string svg = document.ToSvg();
+    const auto& symbols = document.GetSymbols();
+    const unsigned workerCount = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+    std::vector<BakedSprite> sprites(symbols.size());
+    std::vector<std::future<void>> workers;
+    for (unsigned first = 0; first < workerCount; ++first) {
+        workers.push_back(std::async(std::launch::async, [&, first] {
+            const Rasteriser rasteriser(svg);
+            for (std::size_t i = first; i < symbols.size(); i += workerCount)
+                sprites[i] = Bake(symbols[i], rasteriser);
+        }));
+    }
+    for (auto& worker : workers) worker.get();
+    return sprites;
+}
+
+template <typename T>
+void Write(std::ostream& file, const T* values, std::size_t count = 1) {
+    file.write(reinterpret_cast<const char*>(values), static_cast<std::streamsize>(count * sizeof(T)));
+}
+
+}  // namespace
+
+void WriteAtlas(const ArtDocument& document, const std::filesystem::path& path) {
+    const std::vector<BakedSprite> sprites = BakeAll(document);
+    const atlas_format::Header header{.spriteCount = static_cast<std::uint32_t>(sprites.size())};
+
+    // A game that is running keeps reading the old file.
+    std::filesystem::remove(path);
+    std::ofstream file(path, std::ios::binary);
+    Write(file, &header);
+    for (const BakedSprite& sprite : sprites) {
+        Write(file, &sprite.entry);
+        Write(file, sprite.name.data(), sprite.name.size());
+        Write(file, sprite.outline.data(), sprite.outline.size());
+    }
+    for (const BakedSprite& sprite : sprites) Write(file, sprite.runs.data(), sprite.runs.size());
+    if (!file.flush()) throw std::runtime_error(path.string() + ": cannot be written");
+}
+
+}  // namespace brindlecot
