@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "core/definitions/ItemAndAmount.h"
+
+namespace brindlecot {
+
+/// An item that can be placed in the world.
+struct BlockBase : ItemBase {
+    float breakTime = 0;  ///< Seconds of work at speed 1.
+    MaterialType materialType = MaterialType::WOOD;
+    ColliderType colliderType = ColliderType::BOXCOLLIDER;
+    BlockDropMode blockDropMode = BlockDropMode::DROP_SELF;
+    std::vector<ItemAndAmount> altDropItems;
+    float transparency = 0;  ///< How much light passes; when not 0, also the block's opacity on screen.
+    bool isTrigger = false;  ///< Bodies pass through it.
+};
+
+}  // namespace brindlecot

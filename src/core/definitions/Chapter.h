@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/definitions/ItemAndAmount.h"
+#include "core/definitions/ProgressItem.h"
+
+namespace brindlecot {
+
+/// A group of objectives, and what completing them all earns.
+struct Chapter {
+    std::string chapterTitle;  ///< Also its key in the world file.
+    std::vector<ProgressItem> progressItems;
+    std::vector<ItemAndAmount> rewardsItems;
+    std::string achievementName;  ///< The game service's id.
+    const Sprite* achievementSprite = nullptr;
+    bool milestone = false;  ///< Its completion time goes to `leaderBoardName`.
+    std::string leaderBoardName;
+};
+
+}  // namespace brindlecot

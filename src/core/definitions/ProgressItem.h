@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/Sprite.h"
+
+namespace brindlecot {
+
+/// One objective of a chapter.
+struct ProgressItem {
+    std::string title;  ///< Shown in the guide, and the key of the objective's texts.
+    std::string info;   ///< How to do it, in English.
+    const Sprite* image = nullptr;
+    std::string eventName;  ///< Its key in the world file, and the stat that completes it.
+};
+
+}  // namespace brindlecot
