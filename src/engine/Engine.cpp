@@ -1,0 +1,53 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/Dispatcher.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scheduler.h"
+
+namespace brindlecot {
+
+Engine::Engine(EngineConfig engineConfig) : config(std::move(engineConfig)), random(config.seed) {
+    current = this;
+    scheduler = std::make_unique<Scheduler>(clock);
+    dispatcher = std::make_unique<Dispatcher>();
+    scenes = std::make_unique<SceneManager>(*dispatcher);
+}
+
+// Components go first, while every subsystem they are registered with is still there.
+Engine::~Engine() {
+    quitting = true;
+    scenes->UnloadEverything();
+}
+
+void Engine::RunFrame(double seconds) {
+    clock.BeginFrame(seconds);
+    scheduler->BeginFrame();
+
+    scenes->BeginFrame();
+    dispatcher->FirstFrames();
+
+    while (clock.TakeStep()) {
+        dispatcher->PhysicsStep();
+    }
+
+    dispatcher->Frame();
+    scheduler->RunDue();
+    dispatcher->LateFrame();
+
+    scheduler->RunEndOfFrame();
+    scenes->FreeDestroyed();
+}
+
+void Engine::NotifyPause(bool paused) {
+    dispatcher->AppPause(paused);
+}
+
+void Engine::NotifyFocus(bool focused) {
+    dispatcher->AppFocus(focused);
+}
+
+void Engine::Quit() {
+    if (!std::exchange(quitting, true)) dispatcher->AppQuit();
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/EngineConfig.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Clock.h"
+
+namespace brindlecot {
+
+class Dispatcher;
+class SceneManager;
+class Scheduler;
+
+/// Owns the subsystems and runs the frame. One exists at a time, and everything runs on its thread.
+class Engine {
+public:
+    explicit Engine(EngineConfig engineConfig = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// One frame that lasts `seconds` of unscaled time.
+    void RunFrame(double seconds = Clock::kFrameLength);
+
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+
+    /// Delivers OnAppQuit, once. Whoever runs the frames stops when IsQuitting is true.
+    void Quit();
+    bool IsQuitting() const { return quitting; }
+
+    const EngineConfig& GetConfig() const { return config; }
+    Clock& GetClock() { return clock; }
+    Random& GetRandom() { return random; }
+
+    Dispatcher& GetDispatcher() { return *dispatcher; }
+    SceneManager& GetScenes() { return *scenes; }
+    Scheduler& GetScheduler() { return *scheduler; }
+
+private:
+    friend Engine& GetEngine();
+    static inline Engine* current = nullptr;
+
+    EngineConfig config;
+    Clock clock;
+    Random random;
+    bool quitting = false;
+
+    std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<Dispatcher> dispatcher;
+    std::unique_ptr<SceneManager> scenes;
+};
+
+inline Engine& GetEngine() {
+    return *Engine::current;
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,135 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Clock.h"
+
+namespace brindlecot {
+namespace {
+
+// Long enough to miss the frame in which the timer starts, far too short to miss the next.
+constexpr double kShortestDelay = 10 * Clock::kTolerance;
+
+// Keeps a tiny period from firing without end in one frame.
+constexpr double kShortestPeriod = 0.001;
+
+}  // namespace
+
+void Scheduler::StartTimer(TaskList& owner, std::string_view name, double delay, double period,
+                           std::function<void()> action) {
+    Task& task = Open(owner);
+    task.name = name;
+    task.period = period > 0 && std::isfinite(period) ? std::max(period, kShortestPeriod) : 0;
+    task.action = std::move(action);
+    Enqueue(task, delay);
+}
+
+void Scheduler::StartRoutine(TaskList& owner, Routine routine) {
+    Task& task = Open(owner);
+    task.routine = std::move(routine);
+    Resume(task);
+}
+
+void Scheduler::Cancel(TaskList& owner, std::string_view name) {
+    for (Task* task = owner.first; task;) {
+        Task& current = *std::exchange(task, task->next);
+        if (current.name == name) End(current);
+    }
+}
+
+void Scheduler::CancelAll(TaskList& owner) {
+    while (owner.first) End(*owner.first);
+}
+
+bool Scheduler::IsPending(const TaskList& owner, std::string_view name) {
+    const Task* task = owner.first;
+    while (task && task->name != name) task = task->next;
+    return task != nullptr;
+}
+
+void Scheduler::BeginFrame() {
+    thisFrame.swap(nextFrame);
+}
+
+void Scheduler::RunDue() {
+    const double now = clock.GetTime() + Clock::kTolerance;
+    while (!queue.empty() && queue.top().due <= now) {
+        const Ticket ticket = queue.top();
+        queue.pop();
+        if (ticket.IsValid()) Fire(ticket);
+    }
+    ResumeAll(thisFrame);
+}
+
+void Scheduler::RunEndOfFrame() {
+    std::vector<Ticket> tickets = std::exchange(endOfFrame, {});
+    ResumeAll(tickets);
+}
+
+Scheduler::Task& Scheduler::Open(TaskList& owner) {
+    if (spareTasks.empty()) spareTasks.push_back(&tasks.emplace_back());
+    Task& task = *spareTasks.back();
+    spareTasks.pop_back();
+
+    task.serial = ++lastSerial;
+    task.link = &owner.first;
+    task.next = std::exchange(owner.first, &task);
+    if (task.next) task.next->link = &task.next;
+    return task;
+}
+
+// A task may cancel itself, or destroy its owner, while it runs: its code is freed only afterwards.
+void Scheduler::End(Task& task) {
+    task.serial = 0;
+    *task.link = task.next;
+    if (task.next) task.next->link = task.link;
+    if (!task.running) Recycle(task);
+}
+
+void Scheduler::Recycle(Task& task) {
+    task = {};
+    spareTasks.push_back(&task);
+}
+
+void Scheduler::Enqueue(Task& task, double delay) {
+    queue.push({clock.GetTime() + (delay > kShortestDelay ? delay : kShortestDelay), task.serial, &task});
+}
+
+void Scheduler::Fire(const Ticket& ticket) {
+    Task& task = *ticket.task;
+    if (task.routine) return Resume(task);
+
+    task.running = true;
+    if (task.period == 0) End(task);
+    task.action();
+    task.running = false;
+    if (ticket.IsValid()) {
+        queue.push({ticket.due + task.period, ticket.serial, &task});
+    } else {
+        Recycle(task);
+    }
+}
+
+void Scheduler::Resume(Task& task) {
+    task.running = true;
+    const Wait* wait = task.routine.Resume();
+    task.running = false;
+    if (task.serial == 0) return Recycle(task);
+    if (!wait) return End(task);
+
+    switch (wait->until) {
+        case Wait::Until::GameTimePassed: Enqueue(task, wait->seconds); break;
+        case Wait::Until::NextFrame: nextFrame.push_back({0, task.serial, &task}); break;
+        case Wait::Until::EndOfFrame: endOfFrame.push_back({0, task.serial, &task}); break;
+    }
+}
+
+void Scheduler::ResumeAll(std::vector<Ticket>& tickets) {
+    for (const Ticket& ticket : tickets) {
+        if (ticket.IsValid()) Resume(*ticket.task);
+    }
+    tickets.clear();
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <queue>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+
+namespace brindlecot {
+
+class Clock;
+
+/// Runs the timers and routines of all components, ordered by due time and then by start order.
+/// Components use it through their own StartTimer and StartRoutine.
+class Scheduler {
+    struct Task;
+
+public:
+    /// The tasks of one owner, which must cancel them before it goes.
+    class TaskList {
+    public:
+        bool IsEmpty() const { return first == nullptr; }
+
+    private:
+        friend Scheduler;
+        Task* first = nullptr;
+    };
+
+    explicit Scheduler(const Clock& clock) : clock(clock) {}
+
+    /// A period of 0 fires once. A delay of 0 means the next frame.
+    void StartTimer(TaskList& owner, std::string_view name, double delay, double period,
+                    std::function<void()> action);
+    void StartRoutine(TaskList& owner, Routine routine);
+
+    void Cancel(TaskList& owner, std::string_view name);
+    void CancelAll(TaskList& owner);
+    static bool IsPending(const TaskList& owner, std::string_view name);
+
+    /// How many timers and routines are waiting, over all owners.
+    std::size_t CountPending() const { return tasks.size() - spareTasks.size(); }
+
+    void BeginFrame();
+    void RunDue();
+    void RunEndOfFrame();
+
+private:
+    struct Task {
+        std::uint64_t serial = 0;  ///< Start order; 0 once the task has ended.
+        double period = 0;
+        std::function<void()> action;
+        Task* next = nullptr;
+        Task** link = nullptr;  ///< The pointer in its owner's list that leads to this task.
+        std::string_view name;
+        Routine routine;
+        bool running = false;
+    };
+
+    /// A place in a queue. Cancelling leaves it there, to be recognised by its serial and skipped.
+    struct Ticket {
+        double due;
+        std::uint64_t serial;
+        Task* task;
+
+        bool IsValid() const { return task->serial == serial; }
+        bool operator>(const Ticket& other) const {
+            return due != other.due ? due > other.due : serial > other.serial;
+        }
+    };
+
+    Task& Open(TaskList& owner);
+    void End(Task& task);
+    void Recycle(Task& task);
+    void Enqueue(Task& task, double delay);
+    void Fire(const Ticket& ticket);
+    void Resume(Task& task);
+    void ResumeAll(std::vector<Ticket>& tickets);
+
+    const Clock& clock;
+    std::deque<Task> tasks;
+    std::vector<Task*> spareTasks;
+    std::priority_queue<Ticket, std::vector<Ticket>, std::greater<>> queue;
+    std::vector<Ticket> thisFrame;
+    std::vector<Ticket> nextFrame;
+    std::vector<Ticket> endOfFrame;
+    std::uint64_t lastSerial = 0;
+};
+
+}  // namespace brindlecot
