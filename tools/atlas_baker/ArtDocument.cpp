@@ -91,10 +91,11 @@ ArtDocument::ArtDocument(const std::vector<std::filesystem::path>& sheets) {
 std::string ArtDocument::ToSvg() const {
     std::string svg = fmt::format("{}<defs>{}</defs>", kRoot, definitions);
     for (const Symbol& symbol : symbols) {
-        svg += fmt::format(R"(<use id="{}" href="#{}" width="{}" height="{}" transform="scale({} {})"/>)",
-                           GetElementId(symbol), symbol.name, symbol.size.x, symbol.size.y,
-                           static_cast<float>(symbol.pixelWidth) / symbol.size.x,
-                           static_cast<float>(symbol.pixelHeight) / symbol.size.y);
+        svg +=
+            fmt::format(R"svg(<use id="{}" href="#{}" width="{}" height="{}" transform="scale({} {})"/>)svg",
+                        GetElementId(symbol), symbol.name, symbol.size.x, symbol.size.y,
+                        static_cast<float>(symbol.pixelWidth) / symbol.size.x,
+                        static_cast<float>(symbol.pixelHeight) / symbol.size.y);
     }
     return svg + "</svg>";
 }
