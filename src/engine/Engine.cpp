@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -8,6 +9,8 @@ namespace brindlecot {
 
 Engine::Engine(EngineConfig engineConfig) : config(std::move(engineConfig)), random(config.seed) {
     current = this;
+    audio = std::make_unique<Audio>();
+    if (!config.headless) audio->Open(AudioOutput::Speakers);
     scheduler = std::make_unique<Scheduler>(clock);
     dispatcher = std::make_unique<Dispatcher>();
     scenes = std::make_unique<SceneManager>(*dispatcher);
@@ -33,6 +36,7 @@ void Engine::RunFrame(double seconds) {
     dispatcher->Frame();
     scheduler->RunDue();
     dispatcher->LateFrame();
+    audio->Update(clock.GetUnscaledDelta());
 
     scheduler->RunEndOfFrame();
     scenes->FreeDestroyed();

@@ -8,6 +8,7 @@
 
 namespace brindlecot {
 
+class Audio;
 class Dispatcher;
 class SceneManager;
 class Scheduler;
@@ -34,6 +35,7 @@ public:
     Clock& GetClock() { return clock; }
     Random& GetRandom() { return random; }
 
+    Audio& GetAudio() { return *audio; }
     Dispatcher& GetDispatcher() { return *dispatcher; }
     SceneManager& GetScenes() { return *scenes; }
     Scheduler& GetScheduler() { return *scheduler; }
@@ -47,6 +49,7 @@ private:
     Random random;
     bool quitting = false;
 
+    std::unique_ptr<Audio> audio;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Dispatcher> dispatcher;
     std::unique_ptr<SceneManager> scenes;

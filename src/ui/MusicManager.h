@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace brindlecot {
+
+class AudioSource;
+
+/// Plays the theme in the menus and shuffled songs in worlds, for the whole run of the app, and owns the
+/// music volume and switch.
+class MusicManager : public Component {
+public:
+    /// The first manager made. A later one destroys its own object.
+    static inline MusicManager* instance = nullptr;
+
+    /// The theme, then the world songs.
+    static std::vector<std::string> PackagedClips();
+
+    explicit MusicManager(std::vector<std::string> clips = PackagedClips()) : audioClips(std::move(clips)) {}
+    ~MusicManager() override;
+
+    /// In decibels; remembered while the music is off.
+    void SetMasterVolume(float decibels);
+    /// Songs go on being chosen and played, unheard, while the music is off.
+    void ToggleMusicOn(bool musicOn);
+
+    /// Plays a song that this cycle has not played yet, and schedules the one after it.
+    void PlayNextSong();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnSceneLoaded(Scene& scene) override;
+    void PlayTheme();
+    void StartCycle(int firstClip);
+    void ApplyVolume() const;
+
+    std::vector<std::string> audioClips;
+    std::vector<int> audioPlayedTracker;  ///< The clips still to be played in this cycle.
+    Handle<AudioSource> source;
+    bool isMusicOn = true;
+    float volume = 0;
+    bool GameReached = false;  ///< A world has been entered since the theme last started.
+};
+
+}  // namespace brindlecot
