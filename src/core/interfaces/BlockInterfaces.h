@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+
+#include "core/definitions/ItemBase.h"
+
+namespace brindlecot {
+
+class SceneObject;
+
+/// A block that answers a tap.
+class IInteractable {
+public:
+    virtual ~IInteractable() = default;
+
+    /// `item` is the empty item for an empty hand. True when the block used up one unit of it, which the
+    /// caller then takes from the player.
+    virtual bool Interact(const ItemBase& item, float metaData) = 0;
+};
+
+/// A block that pipes and cables join up with.
+class ITile {
+public:
+    virtual ~ITile() = default;
+
+    virtual std::span<const TileType> GetTileType() const = 0;
+
+    /// Whether its own sprite follows its connections.
+    virtual bool IsTileable() const { return false; }
+
+    /// Recomputes that sprite.
+    virtual void UpdateSelf() {}
+};
+
+/// Something that hangs on a block.
+class IAnchored {
+public:
+    virtual ~IAnchored() = default;
+    virtual void AnchorDestroyed(SceneObject& anchor) = 0;
+};
+
+/// The owner of a trigger zone.
+class ITriggered {
+public:
+    virtual ~ITriggered() = default;
+
+    /// Something has begun to touch the zone.
+    virtual void Triggered() = 0;
+};
+
+}  // namespace brindlecot

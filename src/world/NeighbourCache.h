@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+
+/// The neighbours of a block that are of one class or interface, looked up again only after one has arrived.
+/// It spares a ticking block six searches of the grid.
+template <class T>
+class NeighbourCache {
+public:
+    /// In the order of kAllSides; null where there is no such neighbour.
+    using Neighbours = std::array<Handle<T>, kAllSides.size()>;
+
+    const Neighbours& Get(const BlockComponent& owner) {
+        if (std::exchange(version, owner.GetNeighbourhoodVersion()) != owner.GetNeighbourhoodVersion()) {
+            for (std::size_t i = 0; i < kAllSides.size(); ++i) {
+                neighbours[i] = GetWorld().FindBehaviour<T>(owner.GetSite().Toward(kAllSides[i]));
+            }
+        }
+        return neighbours;
+    }
+
+private:
+    Neighbours neighbours;
+    std::uint32_t version = 0;
+};
+
+}  // namespace brindlecot

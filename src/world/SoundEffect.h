@@ -1,0 +1,17 @@
+#pragma once
+
+namespace brindlecot {
+
+/// The world's short sounds, by their numbers.
+enum class SoundEffect {
+    BlockBroken,
+    DoorOpen,
+    DoorClose,
+    Pickup,
+    Splash,
+    BlockPlaced,
+    ChapterComplete,
+    RainCall
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "core/definitions/LargeBlockBase.h"
+#include "engine/containers/OrderedMap.h"
+#include "engine/scene/Singleton.h"
+#include "world/BlockBehaviour.h"
+#include "world/DropSpawner.h"
+#include "world/Tile.h"
+#include "world/WorldLinks.h"
+
+namespace brindlecot {
+
+struct SavedList;
+
+/// The grid: which block stands at each site. It makes and removes tiles, keeps the saved block map
+/// current, and tells the lighting and the event bus. Whether a block may go somewhere is for its
+/// callers to decide.
+class WorldManager final : public Component, public Singleton<WorldManager> {
+public:
+    using Layer = OrderedMap<Cell, Tile>;
+
+    WorldManager(SavedList& save, BlockBehaviourTable behaviours);
+
+    /// The live save record of this world.
+    SavedList& GetSave() const { return save; }
+
+    /// Null when the site is free or does not exist. Valid until that tile is removed.
+    const Tile* GetTile(Site site) const {
+        return site.Exists() ? GetLayer(site.layer).Find(site.cell) : nullptr;
+    }
+    const Layer& GetLayer(int layer) const { return tiles[static_cast<std::size_t>(LayerIndex(layer))]; }
+
+    /// True when the site is OCCUPIED, whatever the name suggests.
+    bool CheckSpaceAvailable(Site site) const { return GetTile(site) != nullptr; }
+
+    /// The behaviour at the site, if it is of that class or interface.
+    template <class T>
+    T* FindBehaviour(Site site) const {
+        const Tile* tile = GetTile(site);
+        return tile ? dynamic_cast<T*>(tile->behaviour) : nullptr;
+    }
+
+    /// Makes a tile that is saved with the world and counts as placed; a block already there is removed
+    /// first. Its "Added" name and "TileAdded" follow 0.5 s later. A `liquid` never widens the lit area.
+    const Tile& SpawnTile(Site site, const BlockBase& block, bool liquid = false);
+
+    /// The same tile, but neither saved nor counted.
+    const Tile& SpawnTileNonSaving(Site site, const BlockBase& block, bool liquid = false);
+
+    /// SpawnTile, then the block set-up: what placing a block means.
+    const Tile& PlaceBlock(Site site, const BlockBase& block);
+
+    /// The block set-up: gives the tile its behaviour, at once or 0.2 s later, and fills a large block's
+    /// other cells on the side to which its object then faces.
+    void InitialiseComplexBlocks(Site site, bool fromFile);
+
+    /// Gives the tile at the site a behaviour, without setting it up.
+    template <class T, class... Args>
+    T& AddBehaviour(Site site, Args&&... args) {
+        T& behaviour = GetTile(site)->object->AddComponent<T>(std::forward<Args>(args)...);
+        Adopt(site, behaviour);
+        return behaviour;
+    }
+
+    /// Destroys the block that covers the site, which runs its removal step, and frees all its cells;
+    /// each raises "TileRemoved" and its "Removed" name. A free site is left alone.
+    void RemoveTile(Site site);
+
+    /// RemoveTile, and the flow forgets the fluid that was there.
+    void RemoveFluidTile(Site site);
+
+    /// Turns the block into another in place, such as dirt into tilled dirt. It keeps its object, its
+    /// behaviour and whatever hangs on it, and nothing is announced.
+    void RenameTile(Site site, const BlockBase& block);
+
+    /// Moves a block with its object and behaviour to a free site, or to another of its own cells. Its
+    /// records are erased, so its behaviour makes them anew; "Added" is raised at once.
+    void MoveBlock(Site from, Site to);
+
+    /// Whether the other cells of a large block are free, toward the side the player faces.
+    bool CheckSpawnLargeBlock(Site site, const LargeBlockBase& block) const;
+
+    /// Queues a drop for the end of the frame. Nothing for the empty item, or once the world shuts down.
+    void SpawnDropObject(const ItemBase& item, float metaData, int quantity, Vec2 position, int layer);
+
+    /// From "Quitting" on, removals raise no events, spill nothing and keep their records.
+    bool IsShuttingDown() const;
+
+    WorldLinks links;
+
+private:
+    void OnCreate() override;
+    Layer& EditLayer(int layer) { return tiles[static_cast<std::size_t>(LayerIndex(layer))]; }
+
+    void Register(Site site, const Tile& tile, bool liquid);
+    void Unregister(Site site);
+    void AnnounceLater(Site site);
+    void AnnounceOldest();
+    std::vector<Site> GetCoveredSites(const Tile& tile) const;
+
+    void SetUp(Site site, BlockBehaviour behaviour, bool fromFile);
+    void Adopt(Site site, BlockComponent& behaviour);
+    void PopulateDicrionaryForLargeBlock(Site site);
+
+    SavedList& save;
+    BlockBehaviourTable behaviours;
+    std::array<Layer, kBlockLayerCount> tiles;
+    Handle<DropSpawner> drops;
+
+    /// The sites waiting to be announced, one batch for each frame in which any were spawned.
+    std::deque<std::vector<Site>> announcements;
+    std::uint64_t lastBatchFrame = 0;
+    bool shutdown = false;
+};
+
+/// The world that is being played.
+inline WorldManager& GetWorld() {
+    return *WorldManager::instance;
+}
+
+}  // namespace brindlecot
