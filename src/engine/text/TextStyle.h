@@ -11,7 +11,7 @@ enum class TextAlign { Left, Centre, Right };
 /// How words are set. Sizes are in interface units. Text that does not fit its box shrinks first.
 struct TextStyle {
     float size = 24;
-    Colour colour = Colour::FromRgb(0x2b2438);
+    Colour colour = Colour::Hex(0x2b2438);
     TextAlign align = TextAlign::Centre;
     bool bold = true;
     bool wrap = true;

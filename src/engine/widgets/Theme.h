@@ -6,18 +6,18 @@ namespace brindlecot {
 
 /// The palette, sizes and text styles that every screen shares.
 struct Theme {
-    static constexpr Colour kInk = Colour::FromRgb(0x2b2438);
-    static constexpr Colour kMuted = Colour::FromRgb(0x75677d);
-    static constexpr Colour kCream = Colour::FromRgb(0xfff8ea);
-    static constexpr Colour kSand = Colour::FromRgb(0xe9d7b8);
-    static constexpr Colour kTeal = Colour::FromRgb(0x3fa7a0);
-    static constexpr Colour kAmber = Colour::FromRgb(0xe8a83e);
-    static constexpr Colour kYellow = Colour::FromRgb(0xffd75e);
-    static constexpr Colour kOrange = Colour::FromRgb(0xf2803a);
-    static constexpr Colour kRed = Colour::FromRgb(0xd9574a);
-    static constexpr Colour kGreen = Colour::FromRgb(0x6dbb5a);
-    static constexpr Colour kBlue = Colour::FromRgb(0x6fb7e6);
-    static constexpr Colour kWhite = Colour::FromRgb(0xffffff);
+    static constexpr Colour kInk = Colour::Hex(0x2b2438);
+    static constexpr Colour kMuted = Colour::Hex(0x75677d);
+    static constexpr Colour kCream = Colour::Hex(0xfff8ea);
+    static constexpr Colour kSand = Colour::Hex(0xe9d7b8);
+    static constexpr Colour kTeal = Colour::Hex(0x3fa7a0);
+    static constexpr Colour kAmber = Colour::Hex(0xe8a83e);
+    static constexpr Colour kYellow = Colour::Hex(0xffd75e);
+    static constexpr Colour kOrange = Colour::Hex(0xf2803a);
+    static constexpr Colour kRed = Colour::Hex(0xd9574a);
+    static constexpr Colour kGreen = Colour::Hex(0x6dbb5a);
+    static constexpr Colour kBlue = Colour::Hex(0x6fb7e6);
+    static constexpr Colour kWhite = Colour::Hex(0xffffff);
     static constexpr Colour kScrim = kInk.WithAlpha(0.55f);  ///< Dims what lies behind a dialog.
 
     static constexpr float kReferenceWidth = 1280;
