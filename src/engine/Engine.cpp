@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -9,6 +10,7 @@ namespace brindlecot {
 
 Engine::Engine(EngineConfig engineConfig) : config(std::move(engineConfig)), random(config.seed) {
     current = this;
+    settings = std::make_unique<Settings>(config.settingsFolder / "settings.json");
     audio = std::make_unique<Audio>();
     if (!config.headless) audio->Open(AudioOutput::Speakers);
     scheduler = std::make_unique<Scheduler>(clock);

@@ -12,6 +12,7 @@ class Audio;
 class Dispatcher;
 class SceneManager;
 class Scheduler;
+class Settings;
 
 /// Owns the subsystems and runs the frame. One exists at a time, and everything runs on its thread.
 class Engine {
@@ -39,6 +40,7 @@ public:
     Dispatcher& GetDispatcher() { return *dispatcher; }
     SceneManager& GetScenes() { return *scenes; }
     Scheduler& GetScheduler() { return *scheduler; }
+    Settings& GetSettings() { return *settings; }
 
 private:
     friend Engine& GetEngine();
@@ -49,6 +51,7 @@ private:
     Random random;
     bool quitting = false;
 
+    std::unique_ptr<Settings> settings;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Dispatcher> dispatcher;

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "support/TemporaryFolder.h"
+
+namespace brindlecot {
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.GetPath() / "settings.json";
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirTypesAndReachTheDeviceOnlyWithASave) {
+    Settings settings(file);
+    settings.Set("Whole", 7);
+    settings.Set("Volume", -20.0f);
+    settings.Set("Text", "\"quoted\" é");
+    EXPECT_FALSE(Settings(file).HasKey("Whole"));
+
+    settings.Save();
+    const Settings reloaded(file);
+    EXPECT_EQ(reloaded.Get("Whole", 0), 7);
+    EXPECT_EQ(reloaded.Get("Volume", 0.0f), -20.0f);
+    EXPECT_EQ(reloaded.Get<std::string>("Text", ""), "\"quoted\" é");
+    EXPECT_EQ(reloaded.Get("Text", 3), 3);
+}
+
+TEST_F(SettingsTest, DamageGivesTheDefaultAndALogLine) {
+    for (const char* text :
+         {"", "{\"MusicOn\": 0", "[0]", "{\"MusicOn\": null}", "{\"MusicOn\": 4294967296}"}) {
+        ASSERT_FALSE(Files::WriteAtomically(file, text));
+        Log::Capture log;
+        EXPECT_EQ(Settings(file).Get("MusicOn", 1), 1) << text;
+        EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("damaged"))) << text;
+    }
+}
+
+}  // namespace
+}  // namespace brindlecot

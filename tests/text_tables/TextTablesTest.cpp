@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/AssetError.h"
+#include "support/TemporaryFolder.h"
+#include "text_tables/LocalisationConstructor.h"
+#include "text_tables/LocalisationRoomMaker.h"
+
+namespace brindlecot {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Item = LocalisationItem;
+
+class TextTablesTest : public testing::Test {
+protected:
+    void Write(std::string_view path, std::string_view text) { TextSources::WriteFile(root / path, text); }
+
+    TemporaryFolder folder;
+    std::filesystem::path root = folder.GetPath();
+    LocalisationConstructor english;
+};
+
+TEST_F(TextTablesTest, ItemsAreNumberedFirstThenObjectivesAndAKeyKeepsItsFirstText) {
+    Write("data/chapters.json", R"([{"progressItems": [{"title": "Dig", "info": "Hold a block."}]}])");
+    Write("data/items/soil.json", R"([{"itemName": "Dirt", "description": "Trees grow on it."}])");
+    Write("Localisation/En/menu.json", R"({"Dirt": "Dirt", "Play": "Play"})");
+
+    english.Construct(TextSources::ReadDefinitions(root), TextSources::ReadLanguage(root, "En"));
+
+    EXPECT_THAT(english.GetKeys().keysTrackerList,
+                ElementsAre("Dirt", "Dig", "name:Dirt", "name:Dig", "Play"));
+    EXPECT_THAT(english.GetData().items, ElementsAre(Item{0, "Trees grow on it."}, Item{1, "Hold a block."},
+                                                     Item{2, "Dirt"}, Item{3, "Dig"}, Item{4, "Play"}));
+}
+
+TEST_F(TextTablesTest, ALanguageGetsEnglishForWhatItLacksAndItsFaultsAreFound) {
+    english.Construct({}, {{"Play", "Play"}, {"Quit", "Quit"}, {"Day {0}", "Day {0}"}});
+    const StringItems german{{"Day {0}", "Tag"}, {"Play", "Spielen"}, {"Play", "Los"}, {"Gone", "Weg"}};
+
+    EXPECT_THAT(english.Translate(german).items,
+                ElementsAre(Item{0, "Spielen"}, Item{1, "Quit"}, Item{2, "Tag"}));
+    EXPECT_THAT(english.FindMissing(german),
+                ElementsAre(testing::Field(&LocalisationStringItem::key, "Quit")));
+    EXPECT_THAT(english.FindFaults(german),
+                ElementsAre(HasSubstr("arguments"), HasSubstr("two different"), HasSubstr("no English key")));
+}
+
+TEST_F(TextTablesTest, MakingRoomRenumbersTheLaterEntries) {
+    Write("Localisation/table.json", LocalisationData{{{0, "a"}, {1, "b"}, {2, "c"}}}.ToJson());
+    const auto makeRoom = [this](const LocalisationRoomMaker& maker) {
+        return maker.MakeRoomInJson(root).items;
+    };
+
+    EXPECT_THAT(makeRoom({1, 2, "table"}),
+                ElementsAre(Item{0, "a"}, Item{1, ""}, Item{2, ""}, Item{3, "b"}, Item{4, "c"}));
+    EXPECT_THROW(makeRoom({2, 2, "table"}), AssetError);
+    EXPECT_THROW(makeRoom({0, 1, "absent"}), AssetError);
+}
+
+}  // namespace
+}  // namespace brindlecot

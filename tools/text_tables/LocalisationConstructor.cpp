@@ -1,0 +1,76 @@
+#include "text_tables/LocalisationConstructor.h"
+
+#include <fmt/format.h>
+
+#include <ranges>
+#include <set>
+
+namespace brindlecot {
+namespace {
+
+/// The digits of every "{0}", "{1}"... in the text.
+std::set<char> ArgumentsOf(std::string_view text) {
+    std::set<char> arguments;
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] == '{' && text[i + 2] == '}') arguments.insert(text[i + 1]);
+    }
+    return arguments;
+}
+
+}  // namespace
+
+void LocalisationConstructor::Construct(const StringItems& definitions,
+                                        const StringItems& localisationItemsCustom) {
+    *this = {};
+    for (const StringItems* entries : {&definitions, &localisationItemsCustom}) {
+        for (const auto& [key, value] : *entries) {
+            if (const int slot = GetKeySlot(key); slot >= 0) localisationData.items.push_back({slot, value});
+        }
+    }
+}
+
+int LocalisationConstructor::GetKeySlot(const std::string& key) {
+    const int slot = static_cast<int>(keys.keysTrackerList.size());
+    if (!positions.emplace(key, slot).second) return -1;
+    keys.keysTrackerList.push_back(key);
+    return slot;
+}
+
+LocalisationData LocalisationConstructor::Translate(const StringItems& translations) const {
+    LocalisationData table = localisationData;
+    // Backwards, so that the first text of a key is the one that stays.
+    for (const auto& [key, value] : translations | std::views::reverse) {
+        if (const auto found = positions.find(key); found != positions.end())
+            table.items[found->second].value = value;
+    }
+    return table;
+}
+
+StringItems LocalisationConstructor::FindMissing(const StringItems& translations) const {
+    std::set<std::string_view> translated;
+    for (const auto& entry : translations) translated.insert(entry.key);
+    StringItems missing;
+    for (const auto& [slot, value] : localisationData.items) {
+        const std::string& key = keys.keysTrackerList[slot];
+        if (!translated.contains(key)) missing.push_back({key, value});
+    }
+    return missing;
+}
+
+std::vector<std::string> LocalisationConstructor::FindFaults(const StringItems& entries) const {
+    const LocalisationData table = Translate(entries);
+    std::vector<std::string> faults;
+    for (const auto& [key, value] : entries) {
+        const auto found = positions.find(key);
+        if (found == positions.end()) {
+            faults.push_back(fmt::format("\"{}\" is no English key", key));
+        } else if (table.items[found->second].value != value) {
+            faults.push_back(fmt::format("\"{}\" has two different texts", key));
+        } else if (ArgumentsOf(localisationData.items[found->second].value) != ArgumentsOf(value)) {
+            faults.push_back(fmt::format("\"{}\" has other arguments than in English", key));
+        }
+    }
+    return faults;
+}
+
+}  // namespace brindlecot

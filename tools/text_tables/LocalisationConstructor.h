@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/text/LocalisationData.h"
+#include "text_tables/TextSources.h"
+
+namespace brindlecot {
+
+/// Numbers the English texts into the key list and the English table, and other languages to match.
+class LocalisationConstructor {
+public:
+    /// Starts afresh: the definitions' entries are numbered first, and a key keeps its first text.
+    void Construct(const StringItems& definitions, const StringItems& localisationItemsCustom);
+
+    /// Appends a new key to the key list and returns its position; -1 when it is there already.
+    int GetKeySlot(const std::string& key);
+
+    const LocalisationKeysTracker& GetKeys() const { return keys; }
+    const LocalisationData& GetData() const { return localisationData; }
+
+    /// The table of another language; what it lacks stays English.
+    LocalisationData Translate(const StringItems& translations) const;
+
+    /// The English entries that the translations lack.
+    StringItems FindMissing(const StringItems& translations) const;
+
+    /// A line for each entry whose key is unknown, has another text too, or has other arguments in English.
+    std::vector<std::string> FindFaults(const StringItems& entries) const;
+
+private:
+    LocalisationKeysTracker keys;
+    LocalisationData localisationData;
+    std::unordered_map<std::string, int> positions;
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,104 @@
+#include "text_tables/TextSources.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/text/Languages.h"
+#include "engine/platform/AssetError.h"
+
+namespace brindlecot::TextSources {
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+/// The members of definitions that players read as names.
+constexpr std::array kNameFields{"itemName", "chapterTitle", "title", "achievementDisplayName",
+                                 "productName"};
+
+std::vector<fs::path> ListJsonFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+Json ReadJson(const fs::path& path) {
+    try {
+        return Json::parse(ReadFile(path));
+    } catch (const Json::exception& error) {
+        throw AssetError(path.string(), error.what());
+    }
+}
+
+void CollectObjects(const Json& json, std::vector<const Json*>& objects) {
+    if (json.is_object()) objects.push_back(&json);
+    if (!json.is_structured()) return;
+    for (const Json& child : json) CollectObjects(child, objects);
+}
+
+std::string TextOf(const Json& object, const char* field) {
+    const auto found = object.find(field);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+StringItems ReadDefinitions(const fs::path& assets) {
+    Json files = Json::array();
+    for (const fs::path& path : ListJsonFiles(assets / "data")) files.push_back(ReadJson(path));
+    std::vector<const Json*> definitions;
+    CollectObjects(files, definitions);
+
+    StringItems items;
+    const auto add = [&](const char* keyField, const char* textField, bool isName = false) {
+        for (const Json* definition : definitions) {
+            const std::string key = TextOf(*definition, keyField);
+            if (!key.empty())
+                items.push_back({isName ? KeyOfName(key) : key, TextOf(*definition, textField)});
+        }
+    };
+    add("itemName", "description");
+    add("title", "info");
+    add("statDisplayName", "statDisplayName");
+    for (const char* field : kNameFields) add(field, field, true);
+    return items;
+}
+
+StringItems ReadLanguage(const fs::path& assets, std::string_view code) {
+    StringItems items;
+    for (const fs::path& path : ListJsonFiles(assets / "Localisation" / code)) {
+        const Json file = ReadJson(path);
+        if (!file.is_object()) throw AssetError(path.string(), "expected an object of key to text");
+        for (const auto& [key, text] : file.items()) {
+            if (!text.is_string()) throw AssetError(path.string(), '"' + key + "\": expected a text");
+            items.push_back({key, text.get<std::string>()});
+        }
+    }
+    return items;
+}
+
+std::string ToJson(const StringItems& items) {
+    Json file = Json::object();
+    for (const auto& [key, value] : items) file[key] = value;
+    return file.dump(2);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw AssetError(path.string(), "Cannot find file!");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteFile(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << text).flush()) throw AssetError(path.string(), "cannot be written");
+}
+
+}  // namespace brindlecot::TextSources

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brindlecot {
+
+struct LocalisationStringItem {
+    std::string key;
+    std::string value;
+};
+
+using StringItems = std::vector<LocalisationStringItem>;
+
+/// The authored texts below an assets folder. A malformed file throws AssetError.
+namespace TextSources {
+
+/// The English texts of the definitions in data/: item descriptions, objective texts, then names.
+StringItems ReadDefinitions(const std::filesystem::path& assets);
+
+/// The entries of every file in Localisation/<code>/, in the order of the files' names.
+StringItems ReadLanguage(const std::filesystem::path& assets, std::string_view code);
+
+/// The entries in the form of an authored file.
+std::string ToJson(const StringItems& items);
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace TextSources
+}  // namespace brindlecot
