@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/VolumeControl.h"
 #include "engine/scene/Component.h"
 
 namespace brindlecot {
@@ -23,9 +24,9 @@ public:
     ~MusicManager() override;
 
     /// In decibels; remembered while the music is off.
-    void SetMasterVolume(float decibels);
+    void SetMasterVolume(float decibels) { control.SetVolume(decibels); }
     /// Songs go on being chosen and played, unheard, while the music is off.
-    void ToggleMusicOn(bool musicOn);
+    void ToggleMusicOn(bool musicOn) { control.SetOn(musicOn); }
 
     /// Plays a song that this cycle has not played yet, and schedules the one after it.
     void PlayNextSong();
@@ -36,13 +37,11 @@ private:
     void OnSceneLoaded(Scene& scene) override;
     void PlayTheme();
     void StartCycle(int firstClip);
-    void ApplyVolume() const;
 
     std::vector<std::string> audioClips;
     std::vector<int> audioPlayedTracker;  ///< The clips still to be played in this cycle.
     Handle<AudioSource> source;
-    bool isMusicOn = true;
-    float volume = 0;
+    VolumeControl control{VolumeControl::Kind::Music};
     bool GameReached = false;  ///< A world has been entered since the theme last started.
 };
 
