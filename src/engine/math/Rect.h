@@ -31,6 +31,12 @@ struct Rect {
                        {std::min(x + w, other.x + other.w), std::min(y + h, other.y + other.h)});
     }
 
+    /// The smallest rectangle that holds both.
+    constexpr Rect Union(const Rect& other) const {
+        return Between({std::min(x, other.x), std::min(y, other.y)},
+                       {std::max(x + w, other.x + other.w), std::max(y + h, other.y + other.h)});
+    }
+
     constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
 
     /// A negative margin shrinks.

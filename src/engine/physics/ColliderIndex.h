@@ -1,0 +1,69 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Cell.h"
+#include "engine/physics/Collider.h"
+
+namespace brindlecot {
+
+/// Finds colliders by place. Each lies in the one bucket that holds its centre, so a search looks a little
+/// beyond its area; the few that are too large for that are kept apart and always looked at.
+class ColliderIndex {
+public:
+    /// A collider's bounds and layer must not change between the two.
+    void Insert(Collider& collider);
+    void Erase(Collider& collider);
+
+    /// Visits the colliders on those layers whose bounds reach the area. The visitor changes no collider.
+    template <class Visitor>
+    void ForEachNear(const Rect& area, LayerMask layers, Visitor visit) const {
+        const Rect reach = area.Grown(kRounding);
+        const auto search = [&](const Bucket& bucket) {
+            for (const Entry& entry : bucket) {
+                if ((entry.layer & layers) && Reaches(entry.bounds, reach)) visit(*entry.collider);
+            }
+        };
+        search(oversized);
+        ForEachBucket(reach.Grown(kLargestSide / 2), search);
+    }
+
+private:
+    static constexpr float kBucketSide = 4;
+    static constexpr float kLargestSide = 2;
+    static constexpr float kRounding = 0.001f;
+
+    struct Entry {
+        Rect bounds;
+        LayerMask layer;
+        Collider* collider;
+    };
+    using Bucket = std::vector<Entry>;
+
+    static Cell BucketAt(Vec2 point) { return Cell::Nearest(point / kBucketSide); }
+    static bool IsOversized(const Rect& bounds) { return bounds.w > kLargestSide || bounds.h > kLargestSide; }
+    static bool Reaches(const Rect& a, const Rect& b) {
+        return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+    }
+
+    template <class Visitor>
+    void ForEachBucket(const Rect& area, Visitor visit) const {
+        if ((area.w / kBucketSide) * (area.h / kBucketSide) > static_cast<float>(buckets.size())) {
+            for (const auto& [place, bucket] : buckets) visit(bucket);
+            return;
+        }
+        const Cell first = BucketAt(area.Min());
+        const Cell last = BucketAt(area.Max());
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                if (const auto found = buckets.find({x, y}); found != buckets.end()) visit(found->second);
+            }
+        }
+    }
+
+    std::unordered_map<Cell, Bucket> buckets;
+    Bucket oversized;
+};
+
+}  // namespace brindlecot
