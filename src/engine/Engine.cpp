@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +14,7 @@ Engine::Engine(EngineConfig engineConfig) : config(std::move(engineConfig)), ran
     settings = std::make_unique<Settings>(config.settingsFolder / "settings.json");
     audio = std::make_unique<Audio>();
     if (!config.headless) audio->Open(AudioOutput::Speakers);
+    physics = std::make_unique<Physics>();
     scheduler = std::make_unique<Scheduler>(clock);
     dispatcher = std::make_unique<Dispatcher>();
     scenes = std::make_unique<SceneManager>(*dispatcher);
@@ -33,7 +35,9 @@ void Engine::RunFrame(double seconds) {
 
     while (clock.TakeStep()) {
         dispatcher->PhysicsStep();
+        physics->Step();
     }
+    physics->Interpolate(clock.GetStepFraction());
 
     dispatcher->Frame();
     scheduler->RunDue();

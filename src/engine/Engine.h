@@ -10,6 +10,7 @@ namespace brindlecot {
 
 class Audio;
 class Dispatcher;
+class Physics;
 class SceneManager;
 class Scheduler;
 class Settings;
@@ -38,6 +39,7 @@ public:
 
     Audio& GetAudio() { return *audio; }
     Dispatcher& GetDispatcher() { return *dispatcher; }
+    Physics& GetPhysics() { return *physics; }
     SceneManager& GetScenes() { return *scenes; }
     Scheduler& GetScheduler() { return *scheduler; }
     Settings& GetSettings() { return *settings; }
@@ -53,6 +55,7 @@ private:
 
     std::unique_ptr<Settings> settings;
     std::unique_ptr<Audio> audio;
+    std::unique_ptr<Physics> physics;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Dispatcher> dispatcher;
     std::unique_ptr<SceneManager> scenes;
