@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/Handle.h"
 #include "services/AdService.h"
 #include "services/CloudSaves.h"
 #include "services/FaultPlan.h"
@@ -12,7 +13,7 @@
 
 namespace brindlecot {
 
-class ReplyQueue;
+class SceneObject;
 
 /// Owns one implementation of each service. Make it after the engine and destroy it first; one exists at a
 /// time, and `GetServices` returns it.
@@ -33,7 +34,7 @@ public:
 
 private:
     FaultPlan faultPlan;
-    std::unique_ptr<ReplyQueue> replies;
+    Handle<SceneObject> host;  ///< Carries the pending answers and the screens.
     std::unique_ptr<GameService> gameService;
     std::unique_ptr<CloudSaves> cloudSaves;
     std::unique_ptr<LinkService> links;
