@@ -16,14 +16,15 @@ AdvertVideo::AdvertVideo(std::function<void(AdOutcome)> done)
       done(std::move(done)),
       picture(Add<Picture>(Place::At(Align::Centre, {0, 10}, kPictureSize), "ui_title_picture")),
       slogan(Add<Label>(Place::At(Align::Bottom, {0, -76}, {1000, 64}), Tr(kSlogans[0]), Theme::kTitle)),
-      progress(Add<ProgressBar>(Place::At(Align::Bottom, {0, -28}, {720, 36}), "advert.progress", Theme::kAmber)) {
+      progress(
+          Add<ProgressBar>(Place::At(Align::Bottom, {0, -28}, {720, 36}), "advert.progress", Theme::kAmber)) {
     SetStretched(true);
     Add<Picture>(Place::At(Align::Top, {0, 28}, {480, 130}), "ui_logo");
     Add<Picture>(Place::At(Align::TopLeft, {24, 32}, {200, 48}), "ui_pill")
         .Add<Label>(Place::Fill(16, 4, 16, 4), Tr("Advert"), Theme::kCaption);
-    Add<Button>(Place::At(Align::TopRight, {-24, 24}, {220, 68}), "advert.skip", Tr("Skip"),
-                [this] { Finish(AdOutcome::Skipped); })
-        .BindKey(KeyCode::Escape);
+    Add<Button>(Place::At(Align::TopRight, {-24, 24}, {220, 68}), "advert.skip", Tr("Skip"), [this] {
+        Finish(AdOutcome::Skipped);
+    }).BindKey(KeyCode::Escape);
 }
 
 void AdvertVideo::Update(float seconds) {

@@ -8,7 +8,8 @@ namespace brindlecot {
 class Label;
 class ProgressBar;
 
-/// A full-screen slide show that stands in for a rewarded video. It removes itself when it ends or is skipped.
+/// A full-screen slide show that stands in for a rewarded video. It removes itself when it ends or is
+/// skipped.
 class AdvertVideo final : public Panel {
 public:
     static constexpr float kLength = 6;

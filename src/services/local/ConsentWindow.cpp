@@ -42,7 +42,8 @@ ConsentWindow::ConsentWindow(ConsentDialog request, LinkService& links, std::fun
         completed = true;
         Close();
     };
-    column.Add<Button>(Place::Size(340, 72), "consent.accept", this->request.buttonTitle, accept, ButtonStyle::Primary);
+    column.Add<Button>(Place::Size(340, 72), "consent.accept", this->request.buttonTitle, accept,
+                       ButtonStyle::Primary);
 }
 
 void ConsentWindow::AddToggle(Widget& column, const ConsentToggle& toggle) {
@@ -54,7 +55,8 @@ void ConsentWindow::AddToggle(Widget& column, const ConsentToggle& toggle) {
         ShowDescription(description, toggle);
         if (request.onToggleChanged) request.onToggleChanged(toggle.id, on);
     };
-    card.Add<Toggle>(Place::At(Align::Top, {0, 6}, {-40, Theme::kTouchSize}), toggle.id, toggle.title, toggle.isOn, flip);
+    card.Add<Toggle>(Place::At(Align::Top, {0, 6}, {-40, Theme::kTouchSize}), toggle.id, toggle.title,
+                     toggle.isOn, flip);
     ShowDescription(description, toggle);
 }
 

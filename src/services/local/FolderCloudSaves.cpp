@@ -65,10 +65,12 @@ auto FolderCloudSaves::SignedIn(Work work) const {
 }
 
 void FolderCloudSaves::Open(const std::string& fileName, ResultCallback<SavedGame> done) {
-    replies.Post(ServiceCall::OpenSavedGame, std::move(done), SavedGame{fileName}, SignedIn([this](SavedGame& game) {
-        if (const auto copies = ListCopiesOf(game.fileName); !copies.empty()) game = copies.front().game;
-        return ServiceStatus::Success;
-    }));
+    replies.Post(ServiceCall::OpenSavedGame, std::move(done), SavedGame{fileName},
+                 SignedIn([this](SavedGame& game) {
+                     if (const auto copies = ListCopiesOf(game.fileName); !copies.empty())
+                         game = copies.front().game;
+                     return ServiceStatus::Success;
+                 }));
 }
 
 void FolderCloudSaves::Read(const SavedGame& game, ResultCallback<std::string> done) {

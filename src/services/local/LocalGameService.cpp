@@ -28,10 +28,12 @@ void LocalGameService::SignOut() {
 }
 
 void LocalGameService::ReportProgress(const std::string& achievementId, double percent, StatusCallback done) {
-    Report(ServiceCall::ReportAchievement, std::move(done), [=, this] { RaiseProgress(achievementId, percent); });
+    Report(ServiceCall::ReportAchievement, std::move(done),
+           [=, this] { RaiseProgress(achievementId, percent); });
 }
 
-void LocalGameService::IncrementAchievement(const std::string& achievementId, int steps, StatusCallback done) {
+void LocalGameService::IncrementAchievement(const std::string& achievementId, int steps,
+                                            StatusCallback done) {
     Report(ServiceCall::ReportAchievement, std::move(done), [=, this] {
         const auto listing = std::ranges::find(achievements, achievementId, &ServiceListing::id);
         const int stepsNeeded = listing == achievements.end() ? 1 : listing->steps;
@@ -40,7 +42,8 @@ void LocalGameService::IncrementAchievement(const std::string& achievementId, in
     });
 }
 
-void LocalGameService::ReportScore(const std::string& leaderboardId, std::int64_t score, StatusCallback done) {
+void LocalGameService::ReportScore(const std::string& leaderboardId, std::int64_t score,
+                                   StatusCallback done) {
     Report(ServiceCall::ReportScore, std::move(done), [=, this] { profile.AddScore(leaderboardId, score); });
 }
 

@@ -17,7 +17,8 @@ public:
     LocalGameService(ReplyQueue& replies, Widget& screen, std::filesystem::path file)
         : replies(replies), screen(screen), file(std::move(file)) {}
 
-    void Register(std::vector<ServiceListing> newAchievements, std::vector<ServiceListing> newLeaderboards) override;
+    void Register(std::vector<ServiceListing> newAchievements,
+                  std::vector<ServiceListing> newLeaderboards) override;
     void Start() override;
     bool IsSignedIn() const override { return profile.signedIn; }
     void SignIn(StatusCallback done) override;

@@ -55,7 +55,8 @@ void LocalPrivacyService::ShowAlert(const std::string& title, const std::string&
     auto& alert = screen.Add<ServiceDialog>("alert", title, Vec2{680, kFit});
     auto& column = alert.GetBody().Add<Column>(Place::Height(kFit), Theme::kPadding);
     column.Add<Label>(Place::Height(kFit), message, Theme::kBody.Aligned(TextAlign::Centre));
-    column.Add<Button>(Place::Size(240, 68), "alert.ok", Tr("OK"), [&alert] { alert.Close(); }, ButtonStyle::Primary);
+    column.Add<Button>(
+        Place::Size(240, 68), "alert.ok", Tr("OK"), [&alert] { alert.Close(); }, ButtonStyle::Primary);
 }
 
 }  // namespace brindlecot

@@ -10,7 +10,8 @@
 namespace brindlecot {
 
 void LocalShareService::Share(ShareRequest request, StatusCallback done) {
-    replies.Post(ServiceCall::Share, std::move(done), [this, request = std::move(request)] { return OpenSheet(request); });
+    replies.Post(ServiceCall::Share, std::move(done),
+                 [this, request = std::move(request)] { return OpenSheet(request); });
 }
 
 ServiceStatus LocalShareService::OpenSheet(const ShareRequest& request) {
@@ -20,7 +21,8 @@ ServiceStatus LocalShareService::OpenSheet(const ShareRequest& request) {
     if (!image) return ServiceStatus::NotFound;
 
     hold.emplace();
-    auto& sheet = screen.Add<ServiceDialog>("share", request.subject, Vec2{860, 680}, [this] { hold.reset(); });
+    auto& sheet =
+        screen.Add<ServiceDialog>("share", request.subject, Vec2{860, 680}, [this] { hold.reset(); });
     auto& column = sheet.GetBody().Add<Column>(8.0f);
     column.Add<Picture>(Place::Fill(), "ui_inset")
         .Add<Picture>(Place::Fill(Theme::kGap))
@@ -37,13 +39,15 @@ ServiceStatus LocalShareService::OpenSheet(const ShareRequest& request) {
     return ServiceStatus::Success;
 }
 
-std::optional<std::filesystem::path> LocalShareService::SaveCopy(std::string_view png, std::string_view text) const {
+std::optional<std::filesystem::path> LocalShareService::SaveCopy(std::string_view png,
+                                                                 std::string_view text) const {
     for (int number = 1;; ++number) {
         const std::filesystem::path path = folder / fmt::format("Brindlecot {}.png", number);
         std::error_code ignored;
         if (std::filesystem::exists(path, ignored)) continue;
         if (Files::WriteAtomically(path, png)) return std::nullopt;
-        if (Files::WriteAtomically(std::filesystem::path(path).replace_extension(".txt"), text)) return std::nullopt;
+        if (Files::WriteAtomically(std::filesystem::path(path).replace_extension(".txt"), text))
+            return std::nullopt;
         return path;
     }
 }

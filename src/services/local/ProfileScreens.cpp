@@ -14,7 +14,8 @@ constexpr std::array<Colour, LocalProfile::kRanks> kMedals{Theme::kYellow, Theme
 
 Picture& AddBadge(Widget& parent, const Place& place, const ServiceListing& listing, bool earned) {
     auto& slot = parent.Add<Picture>(place, earned ? "ui_slot_selected" : "ui_slot");
-    return slot.Add<Picture>(Place::Fill(Theme::kGap), listing.sprite.empty() ? "icon_trophy" : listing.sprite);
+    return slot.Add<Picture>(Place::Fill(Theme::kGap),
+                             listing.sprite.empty() ? "icon_trophy" : listing.sprite);
 }
 
 void AddAchievement(Widget& grid, const ServiceListing& listing, double percent) {
@@ -25,13 +26,15 @@ void AddAchievement(Widget& grid, const ServiceListing& listing, double percent)
     AddBadge(row, Place::Size(72, 72), listing, unlocked).SetAlpha(unlocked ? 1 : kLockedAlpha);
     const TextStyle style = Theme::kText.Sized(22).Left().Coloured(unlocked ? Theme::kInk : Theme::kMuted);
     row.Add<Label>(Place::Fill(), Tr(listing.titleKey), style);
-    if (!unlocked && percent > 0) row.Add<Label>(Place::Width(64), fmt::format("{:.0f}%", percent), Theme::kCaption);
+    if (!unlocked && percent > 0)
+        row.Add<Label>(Place::Width(64), fmt::format("{:.0f}%", percent), Theme::kCaption);
     row.Add<Picture>(Place::Size(40, 40), unlocked ? "icon_tick" : "icon_lock");
 }
 
 std::string FormatTime(std::int64_t milliseconds) {
     const std::chrono::hh_mm_ss time{std::chrono::milliseconds(milliseconds)};
-    return fmt::format("{}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+    return fmt::format("{}:{:02}:{:02}", time.hours().count(), time.minutes().count(),
+                       time.seconds().count());
 }
 
 void AddLeaderboard(Widget& row, const ServiceListing& listing, std::span<const std::int64_t> scores) {
@@ -48,8 +51,10 @@ void AddLeaderboard(Widget& row, const ServiceListing& listing, std::span<const 
 
 }  // namespace
 
-void ShowAchievements(Widget& screen, std::span<const ServiceListing> achievements, const LocalProfile& profile) {
-    auto& column = screen.Add<ServiceDialog>("achievements", Tr("Achievements"), kWindowSize).GetBody().Add<Column>();
+void ShowAchievements(Widget& screen, std::span<const ServiceListing> achievements,
+                      const LocalProfile& profile) {
+    auto& column =
+        screen.Add<ServiceDialog>("achievements", Tr("Achievements"), kWindowSize).GetBody().Add<Column>();
     auto& total = column.Add<ProgressBar>("achievements.total", Theme::kAmber);
     auto& list = column.Add<ScrollView>(Place::Fill(), "achievements.list");
     auto& grid = list.Add<GridLayout>(2, Vec2{kStretch, kCardHeight}, Theme::kGap);
@@ -59,17 +64,21 @@ void ShowAchievements(Widget& screen, std::span<const ServiceListing> achievemen
         AddAchievement(grid, listing, percent);
         if (percent >= GameService::kComplete) ++unlocked;
     }
-    total.SetValue(achievements.empty() ? 0 : static_cast<float>(unlocked) / static_cast<float>(achievements.size()));
+    total.SetValue(
+        achievements.empty() ? 0 : static_cast<float>(unlocked) / static_cast<float>(achievements.size()));
     total.SetText(Tr("{0} of {1} unlocked", unlocked, achievements.size()));
 }
 
-void ShowLeaderboards(Widget& screen, std::span<const ServiceListing> leaderboards, const LocalProfile& profile) {
-    auto& column = screen.Add<ServiceDialog>("leaderboards", Tr("Leaderboards"), kWindowSize).GetBody().Add<Column>();
+void ShowLeaderboards(Widget& screen, std::span<const ServiceListing> leaderboards,
+                      const LocalProfile& profile) {
+    auto& column =
+        screen.Add<ServiceDialog>("leaderboards", Tr("Leaderboards"), kWindowSize).GetBody().Add<Column>();
     column.Add<Label>(Place::Height(40), Tr("leaderboards.caption"), Theme::kCaption.Sized(20));
     auto& row = column.Add<Row>(Place::Fill());
     for (const ServiceListing& listing : leaderboards) {
         const auto scores = profile.scores.find(listing.id);
-        AddLeaderboard(row, listing, scores == profile.scores.end() ? std::span<const std::int64_t>() : scores->second);
+        AddLeaderboard(row, listing,
+                       scores == profile.scores.end() ? std::span<const std::int64_t>() : scores->second);
     }
 }
 

@@ -12,8 +12,10 @@ struct LocalProfile;
 /// The local game service's own screens.
 namespace ProfileScreens {
 
-void ShowAchievements(Widget& screen, std::span<const ServiceListing> achievements, const LocalProfile& profile);
-void ShowLeaderboards(Widget& screen, std::span<const ServiceListing> leaderboards, const LocalProfile& profile);
+void ShowAchievements(Widget& screen, std::span<const ServiceListing> achievements,
+                      const LocalProfile& profile);
+void ShowLeaderboards(Widget& screen, std::span<const ServiceListing> leaderboards,
+                      const LocalProfile& profile);
 
 }  // namespace ProfileScreens
 }  // namespace brindlecot

@@ -15,7 +15,8 @@ void ReplyQueue::Enqueue(ServiceCall call, std::function<void(bool)> answer) {
     const Fault fault = faultPlan.GetFault(call);
     if (fault.lost) return;
     const Clock& clock = GetEngine().GetClock();
-    pending.push_back({clock.GetFrameCount(), clock.GetUnscaledTime() + fault.delay, fault.fails, std::move(answer)});
+    pending.push_back(
+        {clock.GetFrameCount(), clock.GetUnscaledTime() + fault.delay, fault.fails, std::move(answer)});
     Request(Call::Frame);
 }
 
