@@ -17,6 +17,7 @@ inline constexpr int kShadeLayer = 8;
 inline constexpr int kPlayerLayer = 9;
 inline constexpr int kMobLayer = 11;
 inline constexpr int kMobInteractionLayer = 12;
+inline constexpr int kPickUpLayer = 13;  ///< The reach of a dropped item, whichever layer it lies on.
 inline constexpr int kCollectorZoneLayer = 15;
 inline constexpr int kFirstDropLayer = 20;
 

@@ -21,7 +21,6 @@ private:
     };
 
     void OnLateFrame() override;
-    void Spawn(const DropObjectData& drop);
 
     std::vector<DropObjectData> dropObjectToSpawn;
 };

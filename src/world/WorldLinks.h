@@ -2,7 +2,7 @@
 
 #include "core/Site.h"
 #include "core/definitions/ItemBase.h"
-#include "engine/math/Colour.h"
+#include "engine/Engine.h"
 #include "engine/scene/Handle.h"
 #include "world/SoundEffect.h"
 
@@ -32,6 +32,12 @@ public:
     /// `layerIndex` is 0 to 4. A new sound replaces the one playing at the same place.
     virtual void PlayNewSoundEffect(SoundEffect sound, float volume, float pitch, bool looping, Vec2 position,
                                     int layerIndex) = 0;
+
+    /// The pop of an item that reaches the player, a little different each time.
+    void PlayPickup(Vec2 position, int layer = kMainLayer) {
+        const float pitch = GetEngine().GetRandom().Range(0.9f, 1.6f);
+        PlayNewSoundEffect(SoundEffect::Pickup, 0.3f, pitch, false, position, LayerIndex(layer));
+    }
 };
 
 /// The player's body, which blocks turn toward when they are placed.

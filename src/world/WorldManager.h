@@ -87,23 +87,26 @@ public:
     /// Queues a drop for the end of the frame. Nothing for the empty item, or once the world shuts down.
     void SpawnDropObject(const ItemBase& item, float metaData, int quantity, Vec2 position, int layer);
 
-    /// From "Quitting" on, removals raise no events, spill nothing and keep their records.
+    /// From "Quitting" on, removals raise no events and spill nothing.
     bool IsShuttingDown() const;
 
     WorldLinks links;
 
 private:
+    friend class BlockComponent;
+
     void OnCreate() override;
     Layer& EditLayer(int layer) { return tiles[static_cast<std::size_t>(LayerIndex(layer))]; }
 
-    void Register(Site site, const Tile& tile, bool liquid);
-    void Unregister(Site site);
+    const Tile& Register(Site site, const Tile& tile, bool liquid);
+    void Unregister(std::span<const Site> sites);
     void AnnounceLater(Site site);
     void AnnounceOldest();
     std::vector<Site> GetCoveredSites(const Tile& tile) const;
 
     void SetUp(Site site, BlockBehaviour behaviour, bool fromFile);
     void Adopt(Site site, BlockComponent& behaviour);
+    void Disown(const BlockComponent& behaviour);
     void PopulateDicrionaryForLargeBlock(Site site);
 
     SavedList& save;

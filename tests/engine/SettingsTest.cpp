@@ -3,7 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
-#include "support/TemporaryFolder.h"
+#include "engine/platform/TemporaryFolder.h"
 
 namespace brindlecot {
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/SceneManager.h"
-#include "support/TemporaryFolder.h"
 
 namespace brindlecot {
 

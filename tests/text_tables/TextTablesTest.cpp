@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/AssetError.h"
-#include "support/TemporaryFolder.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "text_tables/LocalisationConstructor.h"
 #include "text_tables/LocalisationRoomMaker.h"
 

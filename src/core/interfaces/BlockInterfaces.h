@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "core/definitions/ItemBase.h"
@@ -24,6 +25,10 @@ public:
     virtual ~ITile() = default;
 
     virtual std::span<const TileType> GetTileType() const = 0;
+
+    bool Offers(std::span<const TileType> anyOf) const {
+        return std::ranges::find_first_of(anyOf, GetTileType()) != anyOf.end();
+    }
 
     /// Whether its own sprite follows its connections.
     virtual bool IsTileable() const { return false; }

@@ -31,9 +31,9 @@ struct Hit : Impact {
 
 /// Moves the bodies, reports contacts and answers queries.
 ///
-/// A contact needs a body on at least one side, and layers that meet. OnContactEnter comes once, OnContactStay
-/// at that step and every later one, even between resting parties, and OnContactExit when they part or one is
-/// switched off. Nothing is reported once either party is destroyed.
+/// A contact needs a body on at least one side, and layers that meet. OnContactEnter comes once,
+/// OnContactStay at that step and every later one, even between resting parties, and OnContactExit when they
+/// part or one is switched off. Nothing is reported once either party is destroyed.
 ///
 /// Queries see every change at once, test exact shapes (touching counts) and allocate nothing: those with
 /// several results fill the caller's buffer and return the part they used.
@@ -51,16 +51,20 @@ public:
     std::optional<Hit> Raycast(Vec2 origin, Vec2 direction, float length, QueryFilter filter = {});
 
     /// As many of the nearest hits as fit, nearest first.
-    std::span<Hit> RaycastAll(Vec2 origin, Vec2 direction, float length, QueryFilter filter, std::span<Hit> buffer);
+    std::span<Hit> RaycastAll(Vec2 origin, Vec2 direction, float length, QueryFilter filter,
+                              std::span<Hit> buffer);
 
     /// As RaycastAll, for a sliding shape such as `Convex::Box(centre, size)`.
-    std::span<Hit> Cast(const Convex& shape, Vec2 direction, float length, QueryFilter filter, std::span<Hit> buffer);
+    std::span<Hit> Cast(const Convex& shape, Vec2 direction, float length, QueryFilter filter,
+                        std::span<Hit> buffer);
 
     /// Any one collider in an area such as `Convex::Circle(centre, radius)`, or null.
     Collider* Overlap(const Convex& area, QueryFilter filter = {});
 
     /// As many of the colliders in the area as fit.
     std::span<Collider*> OverlapAll(const Convex& area, QueryFilter filter, std::span<Collider*> buffer);
+
+    std::span<RigidBody* const> GetBodies() const { return bodies; }
 
     /// Solves one step, then reports the contacts.
     void Step();

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "core/Site.h"
 #include "save/records/BlockRecords.h"
 #include "save/records/LayerTables.h"
 
 namespace brindlecot {
 
-/// The records of all blocks. A block adds its entries at its first set-up, keeps a reference to each, and
-/// erases them when it is removed. One block may own entries in several tables.
+/// The records of all blocks. A block adds its entries at its first set-up, and keeps a reference to each;
+/// the world erases them when the block is removed. One block may own entries in several tables.
 struct SavableBlocks {
+    /// Erases every block record at the site. The block's name in `baseBlockDictionary` stays.
+    void EraseRecordsAt(Site site);
+
     LayerTables<SavablePlant> savablePlantDictionary;
     LayerTables<bool> toggleBlockDictionary;
     LayerTables<int> intBlockDictionary;

@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace brindlecot {
 
-/// A fresh empty folder, removed with all it holds when the test ends.
+/// A fresh empty folder, removed with all it holds when its owner goes.
 class TemporaryFolder {
 public:
     TemporaryFolder() {

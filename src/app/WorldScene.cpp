@@ -1,0 +1,36 @@
+#include "app/WorldScene.h"
+
+#include "app/BlockBehaviours.h"
+#include "core/EventManager.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "environment/EffectsManager.h"
+#include "save/GameManager.h"
+#include "world/Cleaner.h"
+#include "world/LayerContacts.h"
+#include "world/WorldManager.h"
+#include "world/WorldStart.h"
+
+namespace brindlecot {
+
+namespace {
+
+void AddEnvironment(Scene& scene, WorldLinks& links) {
+    links.sounds = scene.CreateWith<EffectsManager>("Effects");
+    scene.CreateWith<Cleaner>("KillZone");
+}
+
+}  // namespace
+
+// Objects get their calls in the order in which they are made here, and are destroyed in reverse.
+void BuildWorldScene(Scene& scene) {
+    SetUpLayerContacts();
+    scene.CreateWith<EventManager>("EventBus");
+    auto& world = scene.CreateWith<WorldManager>("World", ActiveSave(), &BehaviourOf);
+    scene.CreateWith<WorldStart>("WorldStart");
+
+    AddEnvironment(scene, world.links);
+    scene.CreateObject("Camera", {0, 4}).AddComponent<Camera>().SetOrthographicSize(7);
+}
+
+}  // namespace brindlecot

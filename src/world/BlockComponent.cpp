@@ -1,0 +1,45 @@
+#include "world/BlockComponent.h"
+
+#include <algorithm>
+
+#include "core/interfaces/BlockInterfaces.h"
+#include "engine/scene/Scene.h"
+#include "save/records/SavedList.h"
+#include "world/TileObject.h"
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+
+void BlockComponent::Drop(const ItemAndAmount& stack) const {
+    GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, GetPosition(), site.layer);
+}
+
+FacingDirect BlockComponent::GetSideOfPlayer() const {
+    const Handle<IPlayerBody>& player = GetWorld().links.player;
+    const Vec2 offset = player ? player->GetPosition() - GetPosition() : Vec2{};
+    if (std::abs(offset.x) < std::abs(offset.y)) return offset.y > 0 ? FacingDirect::UP : FacingDirect::DOWN;
+    return offset.x > 0 ? FacingDirect::RIGHT : FacingDirect::LEFT;
+}
+
+void BlockComponent::Reshape(const Sprite& sprite) const {
+    TileObject::Reshape(GetObject(), *renderer, *block, sprite);
+}
+
+void BlockComponent::RefreshNeighbours(std::span<const TileType> tileTypes) const {
+    for (FacingDirect side : kFlatSides) {
+        ITile* neighbour = GetWorld().FindBehaviour<ITile>(site.Toward(side));
+        if (neighbour && neighbour->IsTileable() && neighbour->Offers(tileTypes)) neighbour->UpdateSelf();
+    }
+}
+
+SavableBlocks& BlockComponent::GetRecords() {
+    return GetWorld().GetSave().savableBlocks;
+}
+
+void BlockComponent::OnDisable() {
+    if (!IsDestroyed() || GetObject().GetScene().IsUnloading()) return;
+    GetWorld().Disown(*this);
+    if (!GetWorld().IsShuttingDown()) onDeactivate();
+}
+
+}  // namespace brindlecot

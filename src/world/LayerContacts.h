@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brindlecot {
+
+/// Tells the physics which object layers meet in a world.
+void SetUpLayerContacts();
+
+}  // namespace brindlecot

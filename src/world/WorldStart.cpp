@@ -1,0 +1,86 @@
+#include "world/WorldStart.h"
+
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/ItemIds.h"
+#include "engine/platform/Log.h"
+#include "save/GameManager.h"
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+
+namespace {
+
+/// Cells `left` to `right` of one row of the main layer.
+struct StarterRow {
+    std::string_view block;
+    int y;
+    int left = 0;
+    int right = 0;
+};
+
+constexpr StarterRow kTestWorld[] = {{ItemNames::kDirt, 0, -10, 9}, {ItemNames::kDirt, 1, -10, 9}};
+
+constexpr StarterRow kSurvivalWorld[] = {{ItemNames::kOakPlanks, 0},       {ItemNames::kDirt, 1},
+                                         {ItemNames::kSaplingLog, 2},      {ItemNames::kOakLog, 3},
+                                         {ItemNames::kOakLog, 4},          {ItemNames::kOakLog, 5},
+                                         {ItemNames::kOakLeaf, 7},         {ItemNames::kOakLeaf, 6, -1, 1},
+                                         {ItemNames::kOakLeaf, 5, -2, -1}, {ItemNames::kOakLeaf, 5, 1, 2},
+                                         {ItemNames::kOakLeaf, 4, -3, -1}, {ItemNames::kOakLeaf, 4, 1, 3}};
+
+constexpr StarterRow kCreativeWorld[] = {
+    {ItemNames::kDirt, 0, -10, 9}, {ItemNames::kGrass, 1, -10, 9}, {ItemNames::kWorkbench, 2, 2, 2}};
+
+std::span<const StarterRow> StarterLayout(int sceneIndex) {
+    switch (sceneIndex) {
+        case Scenes::kSurvival: return kSurvivalWorld;
+        case Scenes::kCreative: return kCreativeWorld;
+        default: return {};
+    }
+}
+
+/// Older worlds know two blocks by other names, and keep those names when they are saved again.
+const BlockBase* FindSavedBlock(std::string_view name) {
+    if (name == "Cobble Stone") name = ItemNames::kStone;
+    if (name == "Basic Solid Panel") name = ItemNames::kBasicSolarPanel;
+    return GetData().GetBlockByName(name);
+}
+
+// Every tile stands before any is set up, so that a crop finds its soil whatever their order in the file.
+void SpawnBasicBlocksFromFile(WorldManager& world) {
+    std::vector<Site> spawned;
+    for (int layer = kFrontLayer; layer <= kBackLayer; ++layer) {
+        for (const auto& [cell, name] : world.GetSave().savableBlocks.baseBlockDictionary[layer]) {
+            if (const BlockBase* block = FindSavedBlock(name)) {
+                world.SpawnTileNonSaving(spawned.emplace_back(cell, layer), *block);
+            } else {
+                Log::Warning("Unknown block \"{}\" at ({}, {}) on layer {} is not shown", name, cell.x,
+                             cell.y, layer);
+            }
+        }
+    }
+    for (Site site : spawned) world.InitialiseComplexBlocks(site, true);
+}
+
+}  // namespace
+
+void WorldStart::OnCreate() {
+    GameManager::instance->SetWorld(*this);
+}
+
+void WorldStart::Init(int sceneIndex) {
+    if (!GetWorld().GetSave().WasSaved()) CreateStarterBlocks(sceneIndex);
+    SpawnBasicBlocksFromFile(GetWorld());
+    if (spawnTreesFromFile) spawnTreesFromFile();
+    canSave = true;
+    EventManager::TriggerEvent(Events::kLevelLoaded);
+}
+
+void WorldStart::CreateStarterBlocks(int sceneIndex) const {
+    auto& blocks = GetWorld().GetSave().savableBlocks.baseBlockDictionary[kMainLayer];
+    for (const StarterRow& row : testWorld ? kTestWorld : StarterLayout(sceneIndex)) {
+        for (int x = row.left; x <= row.right; ++x) blocks.Set({x, row.y}, std::string(row.block));
+    }
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,87 @@
+#include "support/Sandbox.h"
+
+#include "core/EventManager.h"
+#include "core/ItemIds.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneManager.h"
+#include "save/WorldFiles.h"
+#include "world/DropObject.h"
+
+namespace brindlecot {
+
+namespace {
+
+constexpr auto kSetUpDelay = 0.2s;
+
+}  // namespace
+
+Sandbox::Sandbox() {
+    config.KeepEverythingIn(folder.GetPath());
+}
+
+void Sandbox::Restart() {
+    driver.reset();
+    driver.emplace(config);
+}
+
+void Sandbox::StartWorld(SavedList world) {
+    Enter(std::make_shared<SavedList>(std::move(world)));
+    Run(kSetUpDelay);
+}
+
+SavedList Sandbox::FlatWorld(bool creative) {
+    SavedList world = SavedList::NewWorld(creative);
+    world.saveTime = 1;
+    world.weatherSave.currentTime = 12;
+    world.playerSave.playerPosition = {-3, 2.52f};
+    for (int x = -20; x <= 20; ++x)
+        world.savableBlocks.baseBlockDictionary[kMainLayer].Set({x, 1}, std::string(ItemNames::kStone));
+    return world;
+}
+
+void Sandbox::SaveAndReload() {
+    SaveAndBeginReload();
+    Run(kSetUpDelay);
+}
+
+void Sandbox::SaveAndBeginReload() {
+    EventManager::TriggerEvent(Events::kSaveGame);
+    if (!GameManager::instance->IsGameSaved()) GameManager::instance->SaveAll();
+    std::shared_ptr<SavedList> world = WorldFiles::Load(kWorldName);
+    if (!world) throw std::logic_error("the saved world cannot be read");
+    Enter(std::move(world));
+}
+
+const Tile& Sandbox::Place(std::string_view blockName, Site site) {
+    return GetWorld().PlaceBlock(site, dynamic_cast<const BlockBase&>(Item(blockName)));
+}
+
+std::string Sandbox::NameAt(Site site) {
+    const Tile* tile = GetWorld().GetTile(site);
+    return tile ? tile->block->itemName : "";
+}
+
+std::vector<ItemAndAmount> Sandbox::Drops() {
+    std::vector<ItemAndAmount> stacks;
+    for (const RigidBody* body : GetEngine().GetPhysics().GetBodies()) {
+        if (const auto* drop = body->GetObject().GetComponent<DropObject>())
+            stacks.push_back(drop->GetStack());
+    }
+    return stacks;
+}
+
+int Sandbox::CountDropped(std::string_view itemName) {
+    int units = 0;
+    for (const ItemAndAmount& stack : Drops()) units += stack.item->itemName == itemName ? stack.amount : 0;
+    return units;
+}
+
+void Sandbox::Enter(std::shared_ptr<SavedList> world) {
+    Restart();
+    GetEngine().GetScenes().LoadScene(world->creativeSave ? Scenes::kCreative : Scenes::kSurvival);
+    GameManager::instance->SelectWorld(kWorldName, std::move(world));
+    driver->RunFrames(1);
+}
+
+}  // namespace brindlecot

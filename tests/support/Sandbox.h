@@ -1,0 +1,87 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/DataManager.h"
+#include "core/Scenes.h"
+#include "driver/Driver.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "save/GameManager.h"
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+
+using namespace std::chrono_literals;
+
+/// The real app in a data folder of its own, with short cuts into a world. Tests and benchmarks build on it.
+class Sandbox {
+public:
+    static constexpr const char* kWorldName = "Sandbox";
+
+    Sandbox();
+
+    /// Starts the app afresh on the same data folder, at its launch scene.
+    void Restart();
+
+    /// Goes straight into a world, past the menus, and runs until its blocks have been set up.
+    void StartWorld(SavedList world);
+    void StartNewSurvivalWorld() { StartWorld(SavedList::NewWorld(false)); }
+    void StartNewCreativeWorld() { StartWorld(SavedList::NewWorld(true)); }
+
+    /// A world at noon that is a floor of stone along row 1 from x = -20 to 20, with the player standing on
+    /// it at x = -3 and holding nothing.
+    static SavedList FlatWorld(bool creative = false);
+    void StartFlatWorld(bool creative = false) { StartWorld(FlatWorld(creative)); }
+
+    /// Saves, ends the app, and enters the world from its file. Returns when the blocks have been set up,
+    /// which is when their timers go on: 0.2 s after the load.
+    void SaveAndReload();
+
+    /// The same, but returns after the first frame of the loaded world.
+    void SaveAndBeginReload();
+
+    void Run(std::chrono::duration<double> time) { driver->Wait(time.count()); }
+
+    /// Places a block as the player's touch would, whatever the reach and the support.
+    const Tile& Place(std::string_view blockName, Site site);
+    const Tile& Place(std::string_view blockName, Cell cell) { return Place(blockName, Site{cell}); }
+
+    /// Lets the blocks just placed be set up and announced to their neighbours.
+    void Settle() { Run(0.55s); }
+
+    /// Empty for a free site.
+    static std::string NameAt(Site site);
+    static std::string NameAt(Cell cell) { return NameAt(Site{cell}); }
+
+    /// The behaviour that must be there; throws when it is not.
+    template <class T>
+    static T& BlockAt(Site site) {
+        if (T* behaviour = GetWorld().FindBehaviour<T>(site)) return *behaviour;
+        throw std::logic_error(fmt::format("({}, {}) on layer {} holds \"{}\", without that behaviour",
+                                           site.cell.x, site.cell.y, site.layer, NameAt(site)));
+    }
+    template <class T>
+    static T& BlockAt(Cell cell) {
+        return BlockAt<T>(Site{cell});
+    }
+
+    static const ItemBase& Item(std::string_view name) { return GetData().Item(name); }
+
+    /// The stacks lying in the world, and how many units of one item they hold.
+    static std::vector<ItemAndAmount> Drops();
+    static int CountDropped(std::string_view itemName);
+
+    TemporaryFolder folder;
+
+    /// What the next start uses.
+    EngineConfig config;
+    std::optional<Driver> driver;
+
+private:
+    void Enter(std::shared_ptr<SavedList> world);
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,58 @@
+#include "support/GameTest.h"
+#include "world/RandomObjectSelector.h"
+
+namespace brindlecot {
+namespace {
+
+using testing::UnorderedElementsAre;
+using DropTest = FlatWorldTest;
+
+TEST_F(DropTest, DropsOfOneKindAtOneSpotInOneFrameBecomeOneObject) {
+    const auto drop = [](const char* name, int amount, float metaData = 0) {
+        GetWorld().SpawnDropObject(Item(name), metaData, amount, {8, 3}, kMainLayer);
+    };
+    drop("Dirt", 1);
+    drop("Sand", 2);
+    drop("Dirt", 4);
+    drop("Sand", 8);
+    drop("Sand", 16, 7);
+    GetWorld().SpawnDropObject(ItemBase::Empty(), 0, 1, {8, 3}, kMainLayer);
+    Run(0.1s);
+    drop("Dirt", 32);
+    Run(0.1s);
+    EXPECT_THAT(Drops(), UnorderedElementsAre(Stack("Dirt", 5), Stack("Sand", 10), Stack("Sand", 16),
+                                              Stack("Dirt", 32)));
+}
+
+TEST_F(DropTest, ADropRestsOnItsOwnLayerAndOtherwiseFallsIntoTheKillZone) {
+    GetWorld().SpawnDropObject(Item("Dirt"), 0, 3, {8, 3}, kMainLayer);
+    GetWorld().SpawnDropObject(Item("Sand"), 0, 3, {8, 3}, kBackLayer);
+    Run(10s);
+    EXPECT_THAT(Drops(), UnorderedElementsAre(Stack("Dirt", 3)));
+}
+
+TEST_F(DropTest, WeightedDrawsKeepTheirOdds) {
+    using namespace RandomObjectSelector;
+    const ItemAndAmount list[] = {{&Item("Sand"), 4}, {&Item("Stone"), 0}, {&Item("Dirt"), 2}};
+    const auto share = [](auto draw, std::string_view name) {
+        constexpr int kDraws = 20'000;
+        int wins = 0;
+        for (int i = 0; i < kDraws; ++i) wins += draw().itemName == name;
+        return static_cast<double>(wins) / kDraws;
+    };
+    const auto plain = [&]() -> auto& { return GetRandomItemFromDropChances(list); };
+    const auto lucky = [&]() -> auto& { return GetRandomItemFromDropChances(list, 0.4f); };
+    const auto always = [&]() -> auto& { return *AlwaysGetRandomItemFromDropChances(list); };
+
+    EXPECT_NEAR(share(plain, "Sand"), 0.25, 0.015);
+    EXPECT_NEAR(share(plain, ""), 0.25, 0.015);
+    EXPECT_EQ(share(plain, "Stone"), 0);
+    EXPECT_NEAR(share(lucky, "Dirt"), 1 / 1.2, 0.015);
+    EXPECT_NEAR(share(lucky, "Sand"), 1 - 1 / 1.2, 0.015);  // The least likely entry loses its share first.
+    EXPECT_NEAR(share(always, "Dirt"), 0.75, 0.015);
+    EXPECT_EQ(AlwaysGetRandomItemFromDropChances({}), nullptr);
+    EXPECT_EQ(GetRandomObjectFromDropChances(std::array{1, 0}), 1u);
+}
+
+}  // namespace
+}  // namespace brindlecot

@@ -1,0 +1,92 @@
+#include "core/EventManager.h"
+#include "engine/platform/Log.h"
+#include "support/GameTest.h"
+
+namespace brindlecot {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class WorldManagerTest : public GameTest {
+protected:
+    void Hear(Site site, CellEvent::Suffix suffix, const char* word) {
+        EventManager::StartListening(site.Event(suffix), GetWorld(), [=, this] { heard.emplace_back(word); });
+    }
+
+    static std::size_t CountTiles() {
+        std::size_t count = 0;
+        for (int layer = kFrontLayer; layer <= kBackLayer; ++layer)
+            count += GetWorld().GetLayer(layer).size();
+        return count;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(WorldManagerTest, NewWorldsStartWithTheirLayouts) {
+    StartNewSurvivalWorld();
+    EXPECT_EQ(CountTiles(), 20u);
+    EXPECT_EQ(NameAt(Cell{0, 2}), "SaplingLog");
+    EXPECT_EQ(NameAt(Cell{-3, 4}), "Oak Leaf");
+
+    StartNewCreativeWorld();
+    EXPECT_EQ(CountTiles(), 41u);
+    EXPECT_EQ(NameAt(Cell{2, 2}), "Workbench");
+}
+
+TEST_F(WorldManagerTest, OnlySavedTilesComeBackAndEachOnItsLayer) {
+    StartFlatWorld();
+    Place("Dirt", Site{{3, 5}, kBackLayer});
+    GetWorld().SpawnTileNonSaving({{4, 5}}, *GetData().GetBlockByName("Sand"));
+    GetWorld().RemoveTile({{5, 1}});
+    SaveAndReload();
+    EXPECT_EQ(NameAt(Site{{3, 5}, kBackLayer}), "Dirt");
+    EXPECT_EQ(CountTiles(), 41u);
+}
+
+TEST_F(WorldManagerTest, OldAndUnknownNamesAreSavedAgainAsTheyWere) {
+    SavedList world = FlatWorld();
+    world.savableBlocks.baseBlockDictionary[kMainLayer].Set({5, 5}, "Cobble Stone");
+    world.savableBlocks.baseBlockDictionary[kMainLayer].Set({6, 5}, "Moon Cheese");
+    const Log::Capture log;
+    StartWorld(world);
+    SaveAndReload();
+
+    EXPECT_EQ(NameAt(Cell{5, 5}), "Stone");
+    EXPECT_EQ(NameAt(Cell{6, 5}), "");
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("Moon Cheese")));
+    EXPECT_EQ(ActiveSave().savableBlocks.baseBlockDictionary[kMainLayer],
+              world.savableBlocks.baseBlockDictionary[kMainLayer]);
+}
+
+TEST_F(WorldManagerTest, ATileIsAnnouncedHalfASecondLaterEvenIfItHasGone) {
+    StartFlatWorld();
+    const Site site{{2, 2}};
+    Hear(site, CellEvent::Added, "added");
+    Hear(site, CellEvent::Removed, "removed");
+    Hear(site.Toward(FacingDirect::BACK), CellEvent::Removed, "another layer");
+
+    Place("Dirt", site);
+    Run(0.4s);
+    GetWorld().RemoveTile(site);
+    EXPECT_THAT(heard, ElementsAre("removed"));
+    Run(0.1s);
+    EXPECT_THAT(heard, ElementsAre("removed", "added"));
+}
+
+TEST_F(WorldManagerTest, AfterQuittingNothingIsAnnouncedOrDropped) {
+    StartFlatWorld();
+    Hear({{5, 1}}, CellEvent::Removed, "removed");
+    EventManager::TriggerEvent(Events::kQuitting);
+    GetWorld().RemoveTile({{5, 1}});
+    GetWorld().SpawnDropObject(Item("Dirt"), 0, 1, {8, 3}, kMainLayer);
+    Run(0.1s);
+    EXPECT_EQ(NameAt(Cell{5, 1}), "");
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(Drops(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace brindlecot
