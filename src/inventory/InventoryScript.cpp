@@ -1,0 +1,144 @@
+#include "inventory/InventoryScript.h"
+
+#include "core/DataManager.h"
+#include "inventory/PlayerInventory.h"
+#include "inventory/window/IAltUI.h"
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr int kNoStackButRoom = -1;
+constexpr int kNoRoom = -2;
+
+}  // namespace
+
+InventoryScript::InventoryScript(InventoryType inventoryType, SlotStore& store, PlayerInventory& player)
+    : inventoryType(inventoryType), store(store), player(player) {}
+
+InventoryScript::InventoryScript(IAltUI& owner, SlotStore& store, PlayerInventory& player)
+    : inventoryType(InventoryType::MACHINE), store(store), player(player), lastAltUi(owner) {}
+
+void InventoryScript::AddItem(int itemNumber, int slotNum, float metaData) {
+    const ItemBase* item = GetData().GetItemByID(itemNumber);
+    if (!item) return;
+    const int room = store.FindRoom(itemNumber, metaData);
+    if (room == SlotStore::kNoSlot) return player.DropAtFeet({item, 1, metaData});
+
+    const int slot = slotNum == kChoose ? room : slotNum;
+    const bool opensStack = store[slot].IsEmpty();
+    if (!opensStack && store[slot].item != item) return;
+    const bool isBag = inventoryType == InventoryType::MAIN;
+    if (isBag && slotNum == kChoose && opensStack &&
+        !player.GetToolbar().isFullCheckWithItem(itemNumber, metaData)) {
+        return player.GetToolbar().AddItem(itemNumber, kChoose, metaData);
+    }
+
+    store.AddAt(slot, *item, metaData);
+    if (opensStack) RefreshSlot();
+    const Handle<IItemProgress>& progress = GetWorld().links.progress;
+    if (progress && (isBag || inventoryType == InventoryType::TOOLBAR)) progress->ItemPickedup(*item);
+}
+
+void InventoryScript::AddMultipleItems(int itemNum, int slotNum, int quantity, float metaData) {
+    for (int unit = 0; unit < quantity; ++unit) AddItem(itemNum, slotNum, metaData);
+}
+
+int InventoryScript::getStackSlot(int itemID, float metaData) const {
+    const int room = store.FindRoom(itemID, metaData);
+    if (room == SlotStore::kNoSlot) return kNoRoom;
+    return store[room].IsEmpty() ? kNoStackButRoom : room;
+}
+
+bool InventoryScript::UseItem(int itemNumber, float metaData) {
+    return UseItemInSlot(store.Find(itemNumber, metaData));
+}
+
+bool InventoryScript::UseItemInSlot(int slot) {
+    if (!store.TakeAt(slot)) return false;
+    if (store[slot].IsEmpty()) RefreshSlot();
+    return true;
+}
+
+bool InventoryScript::UseItemInMainInventories(int itemNumber, float metaData, bool metaSpecific) {
+    return UseItemInSlot(FindItemSlot(itemNumber, metaData, metaSpecific)) ||
+           player.GetToolbar().UseItem(itemNumber, metaData);
+}
+
+void InventoryScript::UseMultipleItems(int itemNum, int quantity, float metaData, bool metaSpecific) {
+    for (int unit = 0; unit < quantity; ++unit) UseItemInMainInventories(itemNum, metaData, metaSpecific);
+}
+
+void InventoryScript::RemoveItemStack(int itemNumber, int amount, float metaData) {
+    int chosen = SlotStore::kNoSlot;
+    for (int slot = store.GetSize() - 1; slot >= 0; --slot) {
+        const ItemAndAmount& stack = store[slot];
+        if (stack.item->itemID != itemNumber || stack.metaData != metaData || stack.amount < amount) continue;
+        const bool exactOneChosen = chosen != SlotStore::kNoSlot && store[chosen].amount == amount;
+        if (stack.amount == amount || !exactOneChosen) chosen = slot;
+    }
+    if (store.TakeAt(chosen, amount)) RefreshSlot();
+}
+
+void InventoryScript::ClearInventorys() {
+    store.Clear();
+    RefreshSlot();
+    if (inventoryType == InventoryType::MAIN) player.GetToolbar().ClearInventorys();
+}
+
+void InventoryScript::EmptyItems() {
+    for (int slot = 0; slot < store.GetSize(); ++slot) player.DropAtFeet(store.Set(slot, {}));
+    InventoryUpdated();
+}
+
+InventoryType InventoryScript::FindItemInMainInventories(const ItemBase& item, float metaData,
+                                                         bool metaSpecific) const {
+    for (const InventoryScript* grid : {&player.GetBag(), &player.GetToolbar()}) {
+        if (grid->FindItemSlot(item.itemID, metaData, metaSpecific) != SlotStore::kNoSlot)
+            return grid->inventoryType;
+    }
+    return InventoryType::STANDARD;
+}
+
+int InventoryScript::FindItemSlot(int itemID, float metaData, bool metaSpecific) const {
+    return metaSpecific ? store.Find(itemID, metaData) : store.Find(itemID);
+}
+
+bool InventoryScript::checkIfItemAdded(const ItemBase& item, float metaData) const {
+    return store.Find(item.itemID, metaData) != SlotStore::kNoSlot;
+}
+
+void InventoryScript::ChangeMetaData(float newValue, int slotNum) {
+    store.Set(slotNum, {store[slotNum].item, store[slotNum].amount, newValue});
+}
+
+Inventory InventoryScript::SaveInventory() const {
+    Inventory saved;
+    for (const ItemAndAmount& stack : GetItems()) saved.inventoryItems.push_back(ToSavedStack(stack));
+    return saved;
+}
+
+std::vector<ItemAndAmount> InventoryScript::LoadInventory(const Inventory& saved) {
+    std::vector<ItemAndAmount> surplus;
+    for (int slot = 0; const InventoryData& entry : saved.inventoryItems) {
+        const ItemAndAmount stack = ReadSavedStack(entry.itemID, entry.quantity, entry.metaData);
+        if (slot < store.GetSize()) {
+            store.Set(slot++, stack);
+        } else if (!stack.IsEmpty()) {
+            surplus.push_back(stack);
+        }
+    }
+    return surplus;
+}
+
+void InventoryScript::InventoryUpdated() const {
+    RefreshSlot();
+    if (lastAltUi) lastAltUi->ItemsUpdated();
+    if (onUpdated) onUpdated();
+}
+
+void InventoryScript::RefreshSlot() const {
+    if (inventoryType == InventoryType::TOOLBAR) player.RefreshHeldItem();
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/interfaces/ItemExchange.h"
+#include "engine/scene/Handle.h"
+
+namespace brindlecot {
+
+/// The pipes that wait for room in a block, each once, in the order in which they came.
+template <class Pusher>
+class PusherList {
+public:
+    void Add(Pusher& pusher) {
+        std::erase(pushers, nullptr);
+        if (std::find(pushers.begin(), pushers.end(), &pusher) == pushers.end()) pushers.emplace_back(pusher);
+    }
+    void Remove(Pusher& pusher) { std::erase(pushers, &pusher); }
+
+    /// `Tell(&IItemPusher::SpaceAdded)`
+    void Tell(void (Pusher::*news)()) const {
+        // By index, as a pusher may register or leave while it is told.
+        for (std::size_t index = 0; index < pushers.size(); ++index) {
+            if (Pusher* pusher = pushers[index].Get()) (pusher->*news)();
+        }
+    }
+
+private:
+    std::vector<Handle<Pusher>> pushers;
+};
+
+/// The pipes that wait for a block's contents, one under each key.
+template <class Puller>
+class PullerList {
+public:
+    void Add(Puller& puller, FacingDirect key) { pullers[static_cast<std::size_t>(key)] = puller; }
+    void Remove(FacingDirect key) { pullers[static_cast<std::size_t>(key)] = {}; }
+
+    /// `Tell(&IItemPuller::ItemAdded)`: each is given the key it is under.
+    void Tell(void (Puller::*news)(FacingDirect)) const {
+        for (std::size_t key = 0; key < pullers.size(); ++key) {
+            if (Puller* puller = pullers[key].Get()) (puller->*news)(static_cast<FacingDirect>(key));
+        }
+    }
+
+private:
+    std::array<Handle<Puller>, kEnumNames<FacingDirect>.size()> pullers;
+};
+
+using ItemPushers = PusherList<IItemPusher>;
+using ItemPullers = PullerList<IItemPuller>;
+
+}  // namespace brindlecot

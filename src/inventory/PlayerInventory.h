@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Singleton.h"
+#include "inventory/IInventoryUser.h"
+#include "inventory/StackHand.h"
+#include "save/SaveParticipants.h"
+#include "world/WorldLinks.h"
+
+namespace brindlecot {
+
+/// All that the player carries: the four grids and the stacks under the fingers. It is restored from the
+/// moment it exists, raises "InventoryLoaded" at its first frame, and writes itself into every save.
+class PlayerInventory final : public Component,
+                              public Singleton<PlayerInventory>,
+                              public IPlayerItems,
+                              public ISaveContributor {
+public:
+    static constexpr int kToolbarSlots = 9;
+    static constexpr int kBagSlots = 24;
+    static constexpr int kSplitterSlots = 3;
+
+    PlayerInventory() : Singleton(this) {}
+
+    void SetUser(IInventoryUser& value) { user = value; }
+
+    InventoryScript& GetToolbar() { return toolbar; }
+    InventoryScript& GetBag() { return bag; }
+    /// The one slot that crafting fills.
+    InventoryScript& GetOutput() { return output; }
+    InventoryScript& GetSplitter() { return splitter; }
+    StackHand& GetHand() { return hand; }
+
+    int GetActiveSlot() const { return activeSlot; }
+    const ItemAndAmount& GetHeld() const { return toolbar[activeSlot]; }
+    void ChangeSelectedSlot(int slot);
+    void RefreshHeldItem() const;
+
+    bool TryPickUp(const ItemBase& item, float metaData) override;
+    /// Unit by unit, by the rules of the bag's `AddItem`.
+    void AddToBag(const ItemAndAmount& stack);
+    void DropAtFeet(const ItemAndAmount& stack) const;
+
+    bool IsInventoryOpen() const override { return inventoryOpen; }
+
+    /// A stack under a finger is saved in its old slot if it can be, and else in the bag.
+    void ContributeTo(SavedList& save) override;
+
+private:
+    friend class InventoryScreen;
+
+    struct SavedGrid {
+        const char* inventoryName;
+        InventoryScript* grid;
+    };
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void SetInventoryOpen(bool open);
+    std::array<SavedGrid, 4> GetSavedGrids();
+    void SaveLifted(const ItemData& lifted, SavedList& save);
+
+    SlotStore toolbarSlots{kToolbarSlots};
+    SlotStore bagSlots{kBagSlots};
+    SlotStore outputSlot{1};
+    SlotStore splitterSlots{kSplitterSlots};
+    InventoryScript toolbar{InventoryType::TOOLBAR, toolbarSlots, *this};
+    InventoryScript bag{InventoryType::MAIN, bagSlots, *this};
+    InventoryScript output{InventoryType::STANDARD, outputSlot, *this};
+    InventoryScript splitter{InventoryType::SPLIT, splitterSlots, *this};
+    StackHand hand{*this};
+
+    /// Saved stacks for which there is no slot. They are dropped once the player stands in the world.
+    std::vector<ItemAndAmount> homeless;
+    Handle<IInventoryUser> user;
+    int activeSlot = 0;
+    int unreportedTorches = 0;
+    bool inventoryOpen = false;
+};
+
+/// The inventory of the world that is being played.
+inline PlayerInventory& GetInventory() {
+    return *PlayerInventory::instance;
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/definitions/ItemBase.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/Label.h"
+
+namespace brindlecot {
+
+/// An item in a slot's frame, with a number in its corner and a bar for a tool's wear. It only shows; the
+/// kinds of slot add what a finger does.
+class ItemCell : public Control {
+public:
+    explicit ItemCell(std::string id = {});
+
+    /// The empty item shows nothing.
+    void SetItem(const ItemBase& value) { item = &value; }
+    const ItemBase& GetItem() const { return *item; }
+    /// 0 shows no number.
+    void SetCount(int value, Colour colour = Theme::kWhite);
+    /// A tool with a metaData between 0 and its durability gets its bar.
+    void SetMetaData(float value) { metaData = value; }
+    /// Draws the item at half its opacity.
+    void SetFaded(bool value) { faded = value; }
+    bool IsFaded() const { return faded; }
+    /// Empty for none.
+    void SetFrame(std::string_view spriteName) { frame = spriteName; }
+
+    void SetOutline(bool value) { outline = value; }
+    bool HasOutline() const { return outline; }
+    const Label* GetCaption() const override { return &countText; }
+
+protected:
+    void Draw(WidgetPainter& painter, const Rect& rect) const override;
+
+private:
+    void DrawWear(WidgetPainter& painter, const Rect& rect) const;
+
+    Label& countText;
+    const ItemBase* item = &ItemBase::Empty();
+    std::string_view frame = "ui_slot";
+    int count = 0;
+    float metaData = 0;
+    bool faded = false;
+    bool outline = false;
+};
+
+}  // namespace brindlecot
