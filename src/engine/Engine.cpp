@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Dispatcher.h"
@@ -12,6 +13,7 @@ namespace brindlecot {
 Engine::Engine(EngineConfig engineConfig) : config(std::move(engineConfig)), random(config.seed) {
     current = this;
     settings = std::make_unique<Settings>(config.settingsFolder / "settings.json");
+    graphics = std::make_unique<Graphics>(config);
     audio = std::make_unique<Audio>();
     if (!config.headless) audio->Open(AudioOutput::Speakers);
     physics = std::make_unique<Physics>();
@@ -43,6 +45,7 @@ void Engine::RunFrame(double seconds) {
     scheduler->RunDue();
     dispatcher->LateFrame();
     audio->Update(clock.GetUnscaledDelta());
+    graphics->DrawFrame();
 
     scheduler->RunEndOfFrame();
     scenes->FreeDestroyed();

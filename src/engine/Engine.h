@@ -10,6 +10,7 @@ namespace brindlecot {
 
 class Audio;
 class Dispatcher;
+class Graphics;
 class Physics;
 class SceneManager;
 class Scheduler;
@@ -39,6 +40,7 @@ public:
 
     Audio& GetAudio() { return *audio; }
     Dispatcher& GetDispatcher() { return *dispatcher; }
+    Graphics& GetGraphics() { return *graphics; }
     Physics& GetPhysics() { return *physics; }
     SceneManager& GetScenes() { return *scenes; }
     Scheduler& GetScheduler() { return *scheduler; }
@@ -54,6 +56,7 @@ private:
     bool quitting = false;
 
     std::unique_ptr<Settings> settings;
+    std::unique_ptr<Graphics> graphics;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Physics> physics;
     std::unique_ptr<Scheduler> scheduler;

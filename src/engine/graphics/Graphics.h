@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "engine/graphics/Image.h"
 #include "engine/math/Vec2.h"
@@ -11,27 +10,27 @@ namespace brindlecot {
 
 class Painter;
 class Stage;
+class Texture;
+struct EngineConfig;
 
-/// The screen. A frame is the cameras' views in order of depth, then the overlay.
-/// Until `OpenWindow` it is headless: nothing is drawn, and nothing is set up for drawing, unless asked for.
+/// The screen: the main camera's view with the interface over it. A headless one draws nothing, and sets
+/// nothing up for drawing, until a picture is asked for.
 class Graphics {
 public:
     enum class Interface { Shown, Hidden };
 
-    Graphics();
+    /// Unless headless, opens a resizable window; throws `AssetError` when there is no display.
+    explicit Graphics(const EngineConfig& config);
     ~Graphics();
 
-    /// Opens a resizable window of the screen's size. Throws `AssetError` when there is no display.
-    void OpenWindow(const std::string& title);
     bool HasWindow() const { return hasWindow; }
 
     /// In pixels; follows the window from frame to frame.
     Vec2 GetScreenSize() const { return screenSize; }
-    void SetScreenSize(Vec2 size);
-    /// Makes a headless screen draw every frame, as a window does.
-    void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
+    /// Resizes a headless screen.
+    void SetScreenSize(Vec2 size) { screenSize = size; }
 
-    /// Sets what paints the interface over the cameras' views.
+    /// Sets what paints the interface over the camera's view.
     void SetOverlay(std::function<void(Painter&)> paint) { overlay = std::move(paint); }
 
     /// The screen as it would be drawn now. Empty when this machine cannot draw at all.
@@ -46,11 +45,14 @@ public:
 private:
     struct Device;
 
-    void Paint(bool toWindow, Interface interface);
+    /// Paints into a texture, opening an offscreen device when there is none; false when that fails.
+    bool PaintOffscreen(Interface interface);
+    void Paint(const Texture* target, Interface interface);
 
-    Vec2 screenSize{1280, 720};
-    bool hasWindow = false;
-    bool drawsEveryFrame = false;
+    Vec2 screenSize;
+    bool hasWindow;
+    bool drawsEveryFrame;
+    bool cannotDraw = false;
     std::function<void(Painter&)> overlay;
     std::unique_ptr<Device> device;
     std::unique_ptr<Stage> stage;

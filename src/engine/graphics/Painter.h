@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "engine/graphics/Image.h"
@@ -31,24 +30,23 @@ enum class Blend { Normal, Additive };
 class Painter {
 public:
     /// The part of a picture that is all of it. Parts are in fractions of its size, from its top left.
-    static const Rect kWhole;
-    static constexpr Colour kUntinted{1, 1, 1, 1};
+    static constexpr Rect kWhole{0, 0, 1, 1};
 
     Painter(Display& display, SpritePages& pages);
 
     /// Size of what is being drawn into, in pixels.
     Vec2 GetSize() const { return size; }
 
-    void DrawSprite(const Sprite& sprite, const Rect& rect, Colour tint = kUntinted,
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Colour tint = kWhite,
                     const Rect& part = kWhole);
-    void DrawSprite(const Sprite& sprite, const Quad& quad, Colour tint = kUntinted,
+    void DrawSprite(const Sprite& sprite, const Quad& quad, Colour tint = kWhite,
                     const Rect& part = kWhole, Blend blend = Blend::Normal);
     /// Keeps the sprite's frame at `pixelsPerUnit` pixels a drawing unit (less where `rect` is too small for
     /// that) and stretches the rest. A sprite without a border is stretched whole.
-    void DrawNineSlice(const Sprite& sprite, const Rect& rect, float pixelsPerUnit, Colour tint = kUntinted);
-    void DrawTexture(const Texture& texture, const Rect& rect, Colour tint = kUntinted,
+    void DrawNineSlice(const Sprite& sprite, const Rect& rect, float pixelsPerUnit, Colour tint = kWhite);
+    void DrawTexture(const Texture& texture, const Rect& rect, Colour tint = kWhite,
                      const Rect& part = kWhole);
-    void DrawTexture(const Texture& texture, const Quad& quad, Colour tint = kUntinted,
+    void DrawTexture(const Texture& texture, const Quad& quad, Colour tint = kWhite,
                      const Rect& part = kWhole);
     void FillRect(const Rect& rect, Colour colour);
     void FillQuad(const Quad& quad, Colour colour);

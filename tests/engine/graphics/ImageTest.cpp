@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/AtlasFile.h"
+#include "engine/platform/AssetError.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+#include "support/TemporaryFolder.h"
+
+namespace brindlecot {
+namespace {
+
+TEST(ImageTest, APngReadsBackTheSameAndADamagedOneIsRefused) {
+    const Image image = Atlas::GetImage(*Atlas::Get("fx_glow"));
+    const std::string png = image.EncodePng();
+    EXPECT_TRUE(Image::DecodePng(png) == image);
+    EXPECT_FALSE(Image::DecodePng(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(Image::DecodePng("no picture"));
+}
+
+TEST(ImageTest, ShrinkingCountsEveryPixelByItsOpacity) {
+    Image image(8, 1, {0, 255, 0, 0});
+    image.At(0, 0) = {200, 0, 0, 240};
+    EXPECT_EQ(image.Resized(1, 1).At(0, 0), (Pixel{200, 0, 0, 30}));
+}
+
+TEST(AtlasTest, AnUnknownNameIsLoggedAndGivesAPlaceholder) {
+    const Log::Capture log;
+    EXPECT_EQ(Atlas::Find("nothing_at_all"), nullptr);
+    EXPECT_NE(Atlas::Get("nothing_at_all"), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(AtlasTest, AnOutlineRunsCounterClockwiseAroundThePicture) {
+    const Sprite& triangle = *Atlas::Get("fx_layer_0");
+    float area = 0;
+    Vec2 previous = triangle.outline.back();
+    for (const Vec2 point : triangle.outline) {
+        area += (previous.x * point.y - point.x * previous.y) / 2;
+        previous = point;
+        EXPECT_TRUE(point.x < 0 && point.y > 0) << "the picture lies above and left of its pivot";
+    }
+    EXPECT_NEAR(area / (triangle.size.x * triangle.size.y), 0.45f, 0.1f);
+}
+
+TEST(AtlasTest, AMissingOrShortenedFileIsAnAssetError) {
+    const TemporaryFolder folder;
+    const auto path = folder.GetPath() / "sprites.atlas";
+    EXPECT_THROW(AtlasFile{path}, AssetError);
+    const std::string whole = Resources::Read("sprites.atlas");
+    for (const std::size_t length : {std::size_t{40}, whole.size() - 1}) {
+        ASSERT_FALSE(Files::WriteAtomically(path, whole.substr(0, length)));
+        EXPECT_THROW(AtlasFile{path}, AssetError);
+    }
+}
+
+}  // namespace
+}  // namespace brindlecot
