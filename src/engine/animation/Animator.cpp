@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 
@@ -11,7 +13,8 @@ bool Animator::Layer::IsMoving() const {
 }
 
 void Animator::Bind(std::string channel, std::function<void(float)> setter, float rest) {
-    channels.insert_or_assign(std::move(channel), Channel{.setter = std::move(setter), .rest = rest, .fadeOrigin = rest});
+    channels.insert_or_assign(std::move(channel),
+                              Channel{.setter = std::move(setter), .rest = rest, .fadeOrigin = rest});
 }
 
 void Animator::OnEvent(std::string name, std::function<void()> action) {
@@ -28,7 +31,8 @@ void Animator::AddTransition(std::string_view from, std::string_view to, std::ve
     const State* origin = from == kAny ? nullptr : FindState(from);
     const State* goal = to == kAny ? nullptr : FindState(to);
     if (!origin && !goal) return;
-    layers[(goal ? goal : origin)->layer].transitions.push_back({origin, goal, std::move(conditions), fadeSeconds});
+    layers[(goal ? goal : origin)->layer].transitions.push_back(
+        {origin, goal, std::move(conditions), fadeSeconds});
     Request(Call::Frame);
 }
 
@@ -92,7 +96,8 @@ void Animator::OnFrame() {
     if (!busy && fadeLeft == 0) Release(Call::Frame);
 
     for (const std::string& name : passedEvents) {
-        if (const auto action = actions.find(name); action != actions.end() && !IsDestroyed()) action->second();
+        if (const auto action = actions.find(name); action != actions.end() && !IsDestroyed())
+            action->second();
     }
 }
 
@@ -111,7 +116,8 @@ bool Animator::Allows(const Transition& transition, const Layer& layer) const {
 }
 
 bool Animator::TakeTransition(Layer& layer) {
-    const auto taken = std::ranges::find_if(layer.transitions, [&](const Transition& each) { return Allows(each, layer); });
+    const auto taken =
+        std::ranges::find_if(layer.transitions, [&](const Transition& each) { return Allows(each, layer); });
     if (taken == layer.transitions.end()) return false;
     for (const Condition& condition : taken->conditions) {
         if (Parameter& parameter = parameters[condition.parameter]; parameter.isTrigger) parameter.value = 0;
@@ -143,11 +149,13 @@ void Animator::ShowPose() {
     for (const auto& [number, layer] : layers) {
         if (!layer.state) continue;
         for (const auto& [name, curve] : layer.state->clip.tracks) {
-            if (const auto found = channels.find(name); found != channels.end()) found->second.wanted = curve.Evaluate(layer.time);
+            if (const auto found = channels.find(name); found != channels.end())
+                found->second.wanted = curve.Evaluate(layer.time);
         }
     }
     for (auto& [name, channel] : channels) {
-        const float value = fadeLeft > 0 ? Lerp(channel.wanted, channel.fadeOrigin, fadeLeft / fadeLength) : channel.wanted;
+        const float value =
+            fadeLeft > 0 ? Lerp(channel.wanted, channel.fadeOrigin, fadeLeft / fadeLength) : channel.wanted;
         if (std::exchange(channel.shown, value) != value) channel.setter(value);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/graphics/SpritePages.h"
 
+#include <utility>
+
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Display.h"
 
@@ -16,7 +18,8 @@ Image Padded(const Image& image) {
     Image padded(image.GetWidth() + 2, image.GetHeight() + 2);
     for (int y = 0; y < padded.GetHeight(); ++y) {
         for (int x = 0; x < padded.GetWidth(); ++x) {
-            padded.At(x, y) = image.At(std::clamp(x - 1, 0, image.GetWidth() - 1), std::clamp(y - 1, 0, image.GetHeight() - 1));
+            padded.At(x, y) = image.At(std::clamp(x - 1, 0, image.GetWidth() - 1),
+                                       std::clamp(y - 1, 0, image.GetHeight() - 1));
         }
     }
     return padded;
@@ -33,7 +36,9 @@ const SpritePages::Region& SpritePages::Get(const Sprite& sprite, float shrink) 
     if (region.texture) return region;
 
     Image image = Atlas::GetImage(sprite);
-    if (level > 0) image = image.Resized(std::max(sprite.pixelWidth >> level, 1), std::max(sprite.pixelHeight >> level, 1));
+    if (level > 0)
+        image =
+            image.Resized(std::max(sprite.pixelWidth >> level, 1), std::max(sprite.pixelHeight >> level, 1));
     return region = Add(image);
 }
 
@@ -53,7 +58,8 @@ SpritePages::Region SpritePages::Add(const Image& image) {
 
 SpritePages::Shelf& SpritePages::FindShelf(int width, int height) {
     const auto suits = [&](const Shelf& shelf) {
-        return shelf.used + width <= kPageSide && shelf.height >= height && shelf.height <= height + height / 2;
+        return shelf.used + width <= kPageSide && shelf.height >= height &&
+               shelf.height <= height + height / 2;
     };
     if (const auto found = std::ranges::find_if(shelves, suits); found != shelves.end()) return *found;
 

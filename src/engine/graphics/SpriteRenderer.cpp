@@ -1,5 +1,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 
+#include <utility>
+
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/View.h"
@@ -41,8 +43,10 @@ Colour SpriteRenderer::GetTint() const {
     float opacity = transparency;
     if (tileTransparency) {
         const Stage& stage = GetStage();
-        if (stage.tileLight) brightness = stage.tileLight->GetBrightness(Cell::Nearest(GetObject().GetPosition()));
-        if (stage.tileFading) opacity = stage.tileFading->GetOpacity(GetObject().GetLayer(), *tileTransparency);
+        if (stage.tileLight)
+            brightness = stage.tileLight->GetBrightness(Cell::Nearest(GetObject().GetPosition()));
+        if (stage.tileFading)
+            opacity = stage.tileFading->GetOpacity(GetObject().GetLayer(), *tileTransparency);
     }
     return colour * Lerp(kWhite, kFullFlash, flashAmount) * LightTint(brightness).WithAlpha(opacity);
 }
