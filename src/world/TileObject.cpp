@@ -78,6 +78,11 @@ void TileObject::Reshape(SceneObject& object, SpriteRenderer& renderer, const Bl
     if (HasPolygon(block)) object.GetComponent<Collider>()->SetShape(Shape::Outline(sprite));
 }
 
+Collider& TileObject::ReplaceCollider(SceneObject& object, Vec2 size, Vec2 offset) {
+    while (Collider* old = object.GetComponent<Collider>()) old->Destroy();
+    return object.AddComponent<Collider>(Shape::Box(size), Collider::Kind::Solid, offset);
+}
+
 void TileObject::DrawAsBlock(SpriteRenderer& renderer, int layer, float transparency) {
     renderer.SetSorting(layer == kFrontLayer ? SortingLayer::Foreground : SortingLayer::Default, -layer);
     renderer.ShadeAsTile(transparency);

@@ -17,6 +17,9 @@ void Show(const Tile& tile);
 
 void Reshape(SceneObject& object, SpriteRenderer& renderer, const BlockBase& block, const Sprite& sprite);
 
+/// Gives a block that does not fill its cell one solid box in place of the colliders it was made with.
+Collider& ReplaceCollider(SceneObject& object, Vec2 size, Vec2 offset);
+
 /// Draws a renderer among the blocks of a layer, lit and faded as they are. For a block's extra sprites,
 /// which appear in the order in which they are made.
 void DrawAsBlock(SpriteRenderer& renderer, int layer, float transparency = 0);
