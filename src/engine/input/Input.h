@@ -30,7 +30,7 @@ public:
     float GetWheelPinch() const;
     /// Takes this frame's wheel turn, so that it is no pinch.
     void ConsumeWheel() { current.wheel = 0; }
-    /// The UTF-8 text typed in this frame, with '\b' for Backspace and '\n' for Enter and Escape.
+    /// The UTF-8 text typed in this frame, with Backspace, Enter and Escape as their control characters.
     const std::string& GetTypedText() const { return current.typed; }
 
     /// While text is being typed, keys press no buttons.

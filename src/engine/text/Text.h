@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ private:
     std::string literal;
     std::function<std::string()> compose;
 };
+
+/// The pattern with `{0}` to `{9}` replaced by the arguments; what has no argument stays as it is.
+std::string FillIn(std::string_view pattern, std::span<const std::string> arguments);
 
 /// The text with this key in whichever language is current: `Tr("Play")`, `Tr("Day {0}", day)`.
 template <typename... Arguments>

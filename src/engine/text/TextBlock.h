@@ -50,7 +50,7 @@ private:
     TextStyle style;
     Kept<float, Vec2> measured;
     Kept<Vec2, Fit> fitted;
-    Kept<float, Raster> rasterised;
+    Kept<std::pair<Vec2, float>, Raster> rasterised;
 };
 
 }  // namespace brindlecot

@@ -11,7 +11,6 @@ class Canvas : public Component {
 public:
     /// A canvas with a higher sort order lies on top; among equals, the one enabled later.
     explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
-    ~Canvas() override;
 
     Widget& GetRoot() { return root; }
     int GetSortOrder() const { return sortOrder; }

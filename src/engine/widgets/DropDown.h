@@ -19,7 +19,7 @@ public:
 private:
     void Open();
     void Choose(int index);
-    Place PlaceOfList() const;
+    Place PlaceOfList();
 
     std::vector<Text> options;
     int selected = 0;

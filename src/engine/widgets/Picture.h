@@ -33,12 +33,15 @@ public:
     void SetSpin(float degreesPerSecond) { spin = degreesPerSecond; }
     /// Shows only this part of the picture, from 0 to 1.
     void SetFill(float amount, FillFrom from = FillFrom::Left);
+    float GetFill() const { return fill; }
 
 protected:
     void Update(float seconds) override;
     void Draw(WidgetPainter& painter, const Rect& rect) const override;
 
 private:
+    void DrawWhole(WidgetPainter& painter, const Rect& area) const;
+
     const Sprite* sprite = nullptr;
     std::shared_ptr<const Texture> texture;
     Colour tint;

@@ -15,7 +15,7 @@ public:
     explicit PointerRouter(const WidgetSystem& widgets) : widgets(widgets) {}
 
     void Route(const Touch& touch);
-    /// False when no widget under the pixel had a use for the wheel.
+    /// False when the pixel is not over the interface.
     bool RouteWheel(Vec2 pixel, float notches);
 
 private:
@@ -33,6 +33,8 @@ private:
     void Move(Finger& finger, Vec2 position);
     void BeginDrag(Finger& finger);
     void Lift(Finger& finger, const Touch& touch);
+    /// Offers the finger to the widget it came down on and to its ancestors, and answers the one that took it.
+    Widget* Claim(Finger& finger, bool (Widget::*offer)(const PointerEvent&));
     bool IsHeldByAnother(const Widget& widget, const Finger& finger) const;
 
     const WidgetSystem& widgets;

@@ -12,7 +12,7 @@ public:
 
     /// From 0 to 1; anything else is clamped.
     void SetValue(float fraction);
-    float GetValue() const { return value; }
+    float GetValue() const { return bar.GetFill(); }
     void SetColour(Colour colour) { bar.SetTint(colour); }
     void SetText(Text text) { label.SetText(std::move(text)); }
     const Label* GetCaption() const override { return &label; }
@@ -21,7 +21,6 @@ private:
     Picture& bar;
     Label& label;
     FillFrom from;
-    float value = 0;
 };
 
 }  // namespace brindlecot

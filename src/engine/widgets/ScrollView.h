@@ -30,9 +30,7 @@ protected:
     bool OnWheel(float notches) override;
 
 private:
-    /// The room that content has: the view less the lane of its bar.
-    Vec2 RoomIn(Vec2 size) const;
-    float ContentLength(Vec2 size) const;
+    float MaxScrollIn(Vec2 size) const;
     void ScrollBy(float distance);
 
     Axis axis;

@@ -27,8 +27,8 @@ protected:
     void OnDrag(const PointerEvent& event) override;
 
 private:
-    float min;
-    float max;
+    float min = 0;
+    float max = 0;
     float value;
     float step = 0;
 };

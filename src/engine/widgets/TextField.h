@@ -21,7 +21,7 @@ public:
     void SetMaxLength(int characters) { maxLength = characters; }
     void Focus();
     bool HasFocus() const;
-    /// Takes typed UTF-8, in which '\b' erases a character and '\n' ends the typing.
+    /// Takes typed UTF-8, in which '\b' erases a character and '\n' or Escape ends the typing.
     void Type(std::string_view typed);
     const Label* GetCaption() const override { return &label; }
 
@@ -31,7 +31,7 @@ public:
 protected:
     void Update(float seconds) override;
     void Draw(WidgetPainter& painter, const Rect& rect) const override;
-    void OnClick(const PointerEvent& event) override;
+    bool OnPress(const PointerEvent& event) override;
 
 private:
     Label& label;

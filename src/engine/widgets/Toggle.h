@@ -14,7 +14,7 @@ public:
 
     bool IsOn() const { return on; }
     /// Does not call `onChange`.
-    void SetOn(bool value) { on = value; }
+    void SetOn(bool value);
     const Label* GetCaption() const override { return &label; }
 
     std::function<void(bool)> onChange;
@@ -26,8 +26,8 @@ protected:
 
 private:
     Label& label;
-    bool on;
-    float knobTravel;
+    bool on = false;
+    float knobTravel = 0;
 };
 
 }  // namespace brindlecot

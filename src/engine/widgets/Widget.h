@@ -31,7 +31,7 @@ class Widget : public Tracked {
 public:
     /// The id names the widget to the driver: short, unique and the same in every run ("menu.play").
     explicit Widget(std::string id = {});
-    virtual ~Widget();
+    ~Widget() override;
 
     /// Makes a child, in the place that its kind has by default.
     template <std::derived_from<Widget> T = Widget, typename... Arguments>
@@ -53,6 +53,7 @@ public:
     void MoveTo(Widget& newParent);
     void BringToFront();
     Widget* GetParent() const { return parent; }
+    Widget& GetRoot();
     std::span<const std::unique_ptr<Widget>> GetChildren() const { return children; }
     /// True for the widget itself, too.
     bool IsWithin(const Widget& ancestor) const;
@@ -68,6 +69,8 @@ public:
     void CentreOn(Vec2 point);
     /// Its rectangle on the canvas, in interface units; always up to date.
     Rect GetRect() const;
+    /// What the screen's edges and clipping ancestors leave of that.
+    Rect GetUnclippedRect() const;
 
     /// A hidden widget is not drawn, updated or touched, and takes no room in a row, column or grid.
     void SetVisible(bool value);
@@ -130,17 +133,19 @@ protected:
     void InvalidateLayout();
 
 private:
+    friend class Canvas;
     friend class PointerRouter;
     friend class WidgetSystem;
 
     Widget& Adopt(std::unique_ptr<Widget> child);
     std::unique_ptr<Widget> Detach();
-    void ExpireTree();
-    void EnsureArranged(Vec2 size) const;
+    void RetireTree();
+    void AdvanceTweens(float seconds);
+    void FinishTweens();
     /// Its rectangle on the canvas, given its parent's.
     Rect RectBelow(const Rect& parentRect) const;
     Widget* HitTest(Vec2 point, const Rect& rect);
-    void DrawTree(WidgetPainter painter, Rect rect) const;
+    void DrawTree(WidgetPainter painter, Rect rect, float slide) const;
 
     std::string id;
     Widget* parent = nullptr;
@@ -149,6 +154,7 @@ private:
     std::optional<KeyCode> boundKey;
     float alpha = 1;
     float presence = 1;  ///< Follows `visible` from 0 to 1 and back, for the tween.
+    bool wasSeen = false;  ///< What has not been on screen yet is hidden without a tween.
     bool visible = true;
     bool interactable = true;
     bool catchesPointer = false;

@@ -10,7 +10,7 @@ class Widget;
 
 /// A widget as a player sees it, for the driver and for tests.
 struct WidgetInfo {
-    std::string id;  ///< Unique. A label without one is named after its nearest ancestor: "menu.text2".
+    std::string id;  ///< Unique. A label without one is named after its nearest ancestor: "menu.text.2".
     Rect pixels;
     std::string text;
     bool touchable = false;  ///< It answers touches, and nothing covers it.

@@ -14,6 +14,7 @@ namespace brindlecot {
 class Canvas;
 class Input;
 class Painter;
+class TextField;
 
 /// Runs every enabled canvas: fingers, updates, drawing, and the questions others ask about the interface.
 class WidgetSystem {
@@ -46,10 +47,14 @@ public:
 
     /// Every widget on screen that has an id or shows words, back to front.
     std::vector<WidgetInfo> Describe() const;
-    /// The topmost shown widget with this id, even one scrolled out of sight; or null.
+    /// The shown widget with this id, even one scrolled out of sight; or null.
     Widget* Find(std::string_view id) const;
     /// Scrolls whatever it takes for the widget to be seen.
     static void ScrollIntoView(const Widget& widget);
+
+    /// The field that typed text goes to, or null.
+    TextField* GetFocus() const { return focus.Get(); }
+    void SetFocus(TextField* field);
 
     /// The frame's first step: this frame's touches become widget events.
     void DispatchPointers();
@@ -63,13 +68,15 @@ private:
     void Register(Canvas& canvas);
     void Unregister(const Canvas& canvas);
     std::vector<Widget*> ShownWidgets() const;
-    bool IsUncovered(const Widget& widget, Vec2 point) const;
+    /// The pixel in the middle of the widget, unless a finger there would meet something else.
+    std::optional<Vec2> LocateUncovered(const Widget& widget) const;
     std::optional<Vec2> LocateKey(KeyCode key) const;
 
     Input& input;
     PointerRouter router{*this};
     std::vector<Canvas*> canvases;  ///< Back to front.
     std::vector<std::unique_ptr<Widget>> removed;
+    Handle<TextField> focus;
     Translator translator;
     std::function<void()> clickSound;
     int languageVersion = 0;

@@ -1,0 +1,72 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brindlecot {
+namespace {
+
+constexpr float kPinchPixelsPerNotch = 8;
+
+/// Keys are the fingers with negative ids.
+int FingerOf(KeyCode key) { return -1 - static_cast<int>(key); }
+
+}  // namespace
+
+float Input::GetWheelPinch() const { return current.wheel * kPinchPixelsPerNotch; }
+
+void Input::FingerDown(int id, Vec2 position) { pending.push_back({id, TouchPhase::Began, position}); }
+
+void Input::FingerMove(int id, Vec2 position) { pending.push_back({id, TouchPhase::Moved, position}); }
+
+void Input::FingerUp(int id) { pending.push_back({id, TouchPhase::Ended, {}}); }
+
+void Input::CancelFingers() {
+    pending.clear();
+    for (const Touch& touch : touches) pending.push_back({touch.id, TouchPhase::Cancelled, {}});
+}
+
+void Input::KeyDown(KeyCode key) {
+    if (typing) {
+        if (key == KeyCode::Backspace) Type("\b");
+        if (key == KeyCode::Enter) Type("\n");
+        if (key == KeyCode::Escape) Type("\x1b");
+    } else if (const auto position = keyLocator ? keyLocator(key) : std::nullopt) {
+        FingerDown(FingerOf(key), *position);
+    }
+}
+
+void Input::KeyUp(KeyCode key) { FingerUp(FingerOf(key)); }
+
+void Input::BeginFrame() {
+    current = std::exchange(next, {});
+    std::erase_if(touches, [](const Touch& touch) { return touch.IsLifted(); });
+    for (Touch& touch : touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.delta = {};
+    }
+    for (const FingerEvent& event : std::exchange(pending, {})) {
+        if (!Apply(event)) pending.push_back(event);
+    }
+}
+
+bool Input::Apply(const FingerEvent& event) {
+    const bool begins = event.phase == TouchPhase::Began;
+    const bool fromKey = event.id < 0;
+    const auto touch = std::ranges::find(touches, event.id, &Touch::id);
+    if (touch == touches.end()) {
+        if (!begins) return true;
+        touches.push_back({.id = event.id, .position = event.position, .fromKey = fromKey});
+        if (!fromKey) pointerPosition = event.position;
+        return true;
+    }
+    if (touch->phase == TouchPhase::Began || touch->IsLifted()) return false;
+    if (event.phase == TouchPhase::Moved) {
+        touch->delta += event.position - touch->position;
+        touch->position = pointerPosition = event.position;
+    }
+    if (!begins) touch->phase = event.phase;
+    return true;
+}
+
+}  // namespace brindlecot
