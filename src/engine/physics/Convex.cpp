@@ -68,7 +68,7 @@ Convex Convex::MovedBy(Vec2 shift) const {
     return moved;
 }
 
-bool Touch(const Convex& a, const Convex& b, float margin) {
+bool AreTouching(const Convex& a, const Convex& b, float margin) {
     return Measure(a, b).width <= margin + kTouching;
 }
 

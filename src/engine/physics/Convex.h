@@ -37,7 +37,7 @@ struct Impact {
 };
 
 /// The shapes overlap, or are no more than `margin` apart.
-bool Touch(const Convex& a, const Convex& b, float margin = 0);
+bool AreTouching(const Convex& a, const Convex& b, float margin = 0);
 
 /// Slides `moving` up to `length` along the unit vector `direction`.
 std::optional<Impact> Sweep(const Convex& moving, Vec2 direction, float length, const Convex& target);

@@ -18,8 +18,8 @@ bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC
 bool IsControlCharacter(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f'; }
 
 void EraseLastCharacter(std::string& text) {
-    while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();
-    if (!text.empty()) text.pop_back();
+    const auto start = std::find_if(text.rbegin(), text.rend(), StartsCharacter);
+    text.erase(start == text.rend() ? text.begin() : std::next(start).base(), text.end());
 }
 
 std::string Edited(std::string text, std::string_view typed, int maxLength) {
