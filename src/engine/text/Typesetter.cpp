@@ -172,6 +172,6 @@ Vec2 Typesetter::GetSize() const {
     return {width, ToRect(whole, zoom).h};
 }
 
-int Typesetter::ToLayoutUnits(float length) const { return pango_units_from_double(std::max(length, 1.0f) / zoom); }
+int Typesetter::ToLayoutUnits(float length) const { return static_cast<int>(std::max(length, 1.0f) / zoom * PANGO_SCALE); }
 
 }  // namespace brindlecot

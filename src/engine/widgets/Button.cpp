@@ -13,13 +13,14 @@ struct Face {
     std::string_view raised;
     std::string_view sunk;
     Colour text;
+    std::optional<Colour> outline;
 };
 
 /// In the order of `ButtonStyle`.
 constexpr std::array kFaces{
     Face{"ui_button_plain", "ui_button_plain_pressed", Theme::kInk},
-    Face{"ui_button_primary", "ui_button_primary_pressed", Theme::kWhite},
-    Face{"ui_button_danger", "ui_button_danger_pressed", Theme::kWhite},
+    Face{"ui_button_primary", "ui_button_primary_pressed", Theme::kWhite, Colour::Hex(0x2a7f7b)},
+    Face{"ui_button_danger", "ui_button_danger_pressed", Theme::kWhite, Colour::Hex(0xad3f39)},
     Face{"ui_button_selected", "ui_button_selected_pressed", Theme::kInk},
     Face{"ui_button_round", "ui_button_round_pressed", Theme::kInk},
     Face{{}, {}, Theme::kInk},
@@ -55,7 +56,9 @@ Button::Button(std::string id, Icon icon, Action onClick, ButtonStyle style)
 
 Button& Button::SetStyle(ButtonStyle value) {
     style = value;
-    label.SetColour(FaceOf(style).text);
+    TextStyle words = label.GetStyle().Coloured(FaceOf(style).text);
+    words.outline = FaceOf(style).outline;
+    label.SetStyle(words);
     return *this;
 }
 

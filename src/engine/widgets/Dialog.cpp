@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kBandHeight = 76;
 constexpr float kCloseMargin = (kBandHeight - Theme::kTouchSize) / 2;
-constexpr float kTitleMargin = Theme::kTouchSize + 2 * kCloseMargin;
+constexpr float kTitleMargin = Theme::kTouchSize + 2 * Theme::kGap;
 constexpr float kShadowSpread = 14;
 constexpr float kShadowDrop = 8;
 
@@ -29,7 +29,7 @@ Dialog::Dialog(const std::string& id, Text title, Vec2 size, std::function<void(
       title(frame.Add<Label>(Place::At(Align::Top, {0, kCloseMargin}, {-2 * kTitleMargin, Theme::kTouchSize}),
                              std::move(title), Theme::kTitle)),
       closeButton(frame.Add<Button>(
-          Place::At(Align::TopRight, {-kCloseMargin, kCloseMargin}, {Theme::kTouchSize, Theme::kTouchSize}),
+          Place::At(Align::TopRight, {-Theme::kGap, kCloseMargin}, {Theme::kTouchSize, Theme::kTouchSize}),
           id + ".close", Icon{"icon_close"}, [this] { Close(); })),
       body(frame.Add(Place::Fill(Theme::kPadding, kHeaderHeight, Theme::kPadding, Theme::kPadding))) {
     SetId(id);
