@@ -2,11 +2,14 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/input/DeviceEvents.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/WidgetSystem.h"
 
 namespace brindlecot {
 
@@ -17,6 +20,10 @@ Engine::Engine(EngineConfig engineConfig) : config(std::move(engineConfig)), ran
     audio = std::make_unique<Audio>();
     if (!config.headless) audio->Open(AudioOutput::Speakers);
     physics = std::make_unique<Physics>();
+    input = std::make_unique<Input>();
+    widgets = std::make_unique<WidgetSystem>(*input);
+    widgets->SetClickSound([this] { audio->PlayOneShot("click"); });
+    graphics->SetOverlay([this](Painter& painter) { widgets->Draw(painter); });
     scheduler = std::make_unique<Scheduler>(clock);
     dispatcher = std::make_unique<Dispatcher>();
     scenes = std::make_unique<SceneManager>(*dispatcher);
@@ -32,6 +39,10 @@ void Engine::RunFrame(double seconds) {
     clock.BeginFrame(seconds);
     scheduler->BeginFrame();
 
+    if (graphics->HasWindow()) PollDeviceEvents();
+    input->BeginFrame();
+    widgets->DispatchPointers();
+
     scenes->BeginFrame();
     dispatcher->FirstFrames();
 
@@ -44,6 +55,7 @@ void Engine::RunFrame(double seconds) {
     dispatcher->Frame();
     scheduler->RunDue();
     dispatcher->LateFrame();
+    widgets->Update(clock.GetUnscaledDelta());
     audio->Update(clock.GetUnscaledDelta());
     graphics->DrawFrame();
 

@@ -12,8 +12,10 @@ class Audio;
 class Dispatcher;
 class Graphics;
 class Physics;
+class Input;
 class SceneManager;
 class Scheduler;
+class WidgetSystem;
 class Settings;
 
 /// Owns the subsystems and runs the frame. One exists at a time, and everything runs on its thread.
@@ -42,8 +44,10 @@ public:
     Dispatcher& GetDispatcher() { return *dispatcher; }
     Graphics& GetGraphics() { return *graphics; }
     Physics& GetPhysics() { return *physics; }
+    Input& GetInput() { return *input; }
     SceneManager& GetScenes() { return *scenes; }
     Scheduler& GetScheduler() { return *scheduler; }
+    WidgetSystem& GetWidgets() { return *widgets; }
     Settings& GetSettings() { return *settings; }
 
 private:
@@ -59,6 +63,8 @@ private:
     std::unique_ptr<Graphics> graphics;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Physics> physics;
+    std::unique_ptr<Input> input;
+    std::unique_ptr<WidgetSystem> widgets;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Dispatcher> dispatcher;
     std::unique_ptr<SceneManager> scenes;

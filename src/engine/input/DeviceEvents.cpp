@@ -31,7 +31,9 @@ std::optional<KeyCode> ToKeyCode(SDL_Scancode scancode) {
     }
 }
 
-Vec2 ScreenSize() { return GetEngine().GetGraphics().GetScreenSize(); }
+Vec2 ScreenSize() {
+    return GetEngine().GetGraphics().GetScreenSize();
+}
 
 /// The mouse reports window coordinates, which are not pixels on a dense display.
 Vec2 ToPixels(Uint32 windowId, int x, int y) {
@@ -114,7 +116,8 @@ void OnEvent(Engine& engine, const SDL_Event& event) {
     }
 }
 
-/// An input method must not swallow the movement keys, nor an on-screen keyboard show, unless there is typing.
+/// An input method must not swallow the movement keys, nor an on-screen keyboard show, unless there is
+/// typing.
 void FollowTyping(const Input& input) {
     const bool active = SDL_IsTextInputActive() == SDL_TRUE;
     if (input.IsTyping() && !active) SDL_StartTextInput();

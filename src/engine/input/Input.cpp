@@ -9,17 +9,27 @@ namespace {
 constexpr float kPinchPixelsPerNotch = 8;
 
 /// Keys are the fingers with negative ids.
-int FingerOf(KeyCode key) { return -1 - static_cast<int>(key); }
+int FingerOf(KeyCode key) {
+    return -1 - static_cast<int>(key);
+}
 
 }  // namespace
 
-float Input::GetWheelPinch() const { return current.wheel * kPinchPixelsPerNotch; }
+float Input::GetWheelPinch() const {
+    return current.wheel * kPinchPixelsPerNotch;
+}
 
-void Input::FingerDown(int id, Vec2 position) { pending.push_back({id, TouchPhase::Began, position}); }
+void Input::FingerDown(int id, Vec2 position) {
+    pending.push_back({id, TouchPhase::Began, position});
+}
 
-void Input::FingerMove(int id, Vec2 position) { pending.push_back({id, TouchPhase::Moved, position}); }
+void Input::FingerMove(int id, Vec2 position) {
+    pending.push_back({id, TouchPhase::Moved, position});
+}
 
-void Input::FingerUp(int id) { pending.push_back({id, TouchPhase::Ended, {}}); }
+void Input::FingerUp(int id) {
+    pending.push_back({id, TouchPhase::Ended, {}});
+}
 
 void Input::CancelFingers() {
     pending.clear();
@@ -36,7 +46,9 @@ void Input::KeyDown(KeyCode key) {
     }
 }
 
-void Input::KeyUp(KeyCode key) { FingerUp(FingerOf(key)); }
+void Input::KeyUp(KeyCode key) {
+    FingerUp(FingerOf(key));
+}
 
 void Input::BeginFrame() {
     current = std::exchange(next, {});

@@ -91,8 +91,8 @@ Convex Collider::InWorld(const Convex& piece) const {
 }
 
 bool Collider::Touches(const Convex& area, float margin) const {
-    return std::ranges::any_of(shape.GetPieces(),
-                               [&](const Convex& piece) { return AreTouching(area, InWorld(piece), margin); });
+    return std::ranges::any_of(
+        shape.GetPieces(), [&](const Convex& piece) { return AreTouching(area, InWorld(piece), margin); });
 }
 
 bool Collider::Touches(const Collider& other, float margin) const {

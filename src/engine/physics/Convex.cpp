@@ -35,7 +35,8 @@ Gap Measure(const Convex& a, const Convex& b) {
     b2DistanceOutput output;
     b2Distance(&output, &cache, &input);
     const Vec2 normal = Normalised(FromBox2D(output.pointA - output.pointB));
-    return {output.distance - a.radius - b.radius, origin + FromBox2D(output.pointB) + normal * b.radius, normal};
+    return {output.distance - a.radius - b.radius, origin + FromBox2D(output.pointB) + normal * b.radius,
+            normal};
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ private:
     }
 
     bool Close(bool bold) {
-        const auto innermost = std::find_if(open.rbegin(), open.rend(),
-                                            [&](std::size_t index) { return result.spans[index].bold == bold; });
+        const auto innermost = std::find_if(
+            open.rbegin(), open.rend(), [&](std::size_t index) { return result.spans[index].bold == bold; });
         if (innermost != open.rend()) {
             result.spans[*innermost].end = result.plain.size();
             open.erase(std::next(innermost).base());
@@ -81,7 +81,9 @@ private:
 
 }  // namespace
 
-ParsedMarkup ParseMarkup(std::string_view markup) { return MarkupReader(markup).Read(); }
+ParsedMarkup ParseMarkup(std::string_view markup) {
+    return MarkupReader(markup).Read();
+}
 
 std::string EscapeMarkup(std::string_view text) {
     std::string escaped;

@@ -81,7 +81,9 @@ const TextBlock::Raster& TextBlock::Rasterise(Vec2 box, float scale) {
     return rasterised->second;
 }
 
-bool TextBlock::HasMissingGlyphs() const { return Typesetter(words, style).HasMissingGlyphs(); }
+bool TextBlock::HasMissingGlyphs() const {
+    return Typesetter(words, style).HasMissingGlyphs();
+}
 
 void TextBlock::Forget() {
     measured.reset();

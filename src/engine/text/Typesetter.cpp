@@ -55,7 +55,8 @@ void SetWords(PangoLayout* layout, const std::string& words, const TextStyle& st
     const Owned<gchar, g_free> valid(g_utf8_make_valid(words.data(), std::ssize(words)));
     const ParsedMarkup parsed = style.markup ? ParseMarkup(valid.get()) : ParsedMarkup{valid.get()};
     const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
-    pango_attr_list_insert(list.get(), pango_attr_line_height_new_absolute(pango_units_from_double(kLineHeight)));
+    pango_attr_list_insert(list.get(),
+                           pango_attr_line_height_new_absolute(pango_units_from_double(kLineHeight)));
     pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(FALSE));
     if (style.bold) pango_attr_list_insert(list.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD));
     for (const MarkupSpan& span : parsed.spans) pango_attr_list_insert(list.get(), ToAttribute(span));
@@ -73,7 +74,9 @@ Rect ToRect(const PangoRectangle& rect, float factor) {
     return {scaled(rect.x), scaled(rect.y), scaled(rect.width), scaled(rect.height)};
 }
 
-void SetSource(cairo_t* cairo, Colour colour) { cairo_set_source_rgba(cairo, colour.r, colour.g, colour.b, colour.a); }
+void SetSource(cairo_t* cairo, Colour colour) {
+    cairo_set_source_rgba(cairo, colour.r, colour.g, colour.b, colour.a);
+}
 
 /// Clear pixels take the colour of the text's edge, so that filtering leaves no dark fringe.
 Pixel Unpremultiply(std::uint32_t argb, Colour edge) {
@@ -124,7 +127,9 @@ Vec2 Typesetter::Truncate(float height) {
     return GetSize();
 }
 
-bool Typesetter::HasMissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout->pango) > 0; }
+bool Typesetter::HasMissingGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(layout->pango) > 0;
+}
 
 Rect Typesetter::GetPixelBounds(float scale) const {
     PangoRectangle ink;
@@ -140,8 +145,8 @@ Image Typesetter::Paint(float scale) const {
     Image image(static_cast<int>(bounds.w), static_cast<int>(bounds.h));
     std::vector<std::uint32_t> argb(image.GetPixels().size());
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, image.GetWidth(), image.GetHeight(),
-        image.GetWidth() * static_cast<int>(sizeof(std::uint32_t))));
+        reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, image.GetWidth(),
+        image.GetHeight(), image.GetWidth() * static_cast<int>(sizeof(std::uint32_t))));
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
     cairo_translate(cairo.get(), -bounds.x, -bounds.y);
     cairo_scale(cairo.get(), zoom * scale, zoom * scale);
@@ -156,7 +161,8 @@ Image Typesetter::Paint(float scale) const {
     pango_cairo_show_layout(cairo.get(), layout->pango);
     cairo_surface_flush(surface.get());
     const Colour edge = style.outline.value_or(style.colour);
-    std::ranges::transform(argb, image.GetPixels().begin(), [&](auto pixel) { return Unpremultiply(pixel, edge); });
+    std::ranges::transform(argb, image.GetPixels().begin(),
+                           [&](auto pixel) { return Unpremultiply(pixel, edge); });
     return image;
 }
 
@@ -172,6 +178,8 @@ Vec2 Typesetter::GetSize() const {
     return {width, ToRect(whole, zoom).h};
 }
 
-int Typesetter::ToLayoutUnits(float length) const { return static_cast<int>(std::max(length, 1.0f) / zoom * PANGO_SCALE); }
+int Typesetter::ToLayoutUnits(float length) const {
+    return static_cast<int>(std::max(length, 1.0f) / zoom * PANGO_SCALE);
+}
 
 }  // namespace brindlecot

@@ -33,7 +33,9 @@ constexpr float kIconShare = 0.6f;
 constexpr float kIconBesideText = 38;
 constexpr float kIconGap = 8;
 
-const Face& FaceOf(ButtonStyle style) { return kFaces[static_cast<std::size_t>(style)]; }
+const Face& FaceOf(ButtonStyle style) {
+    return kFaces[static_cast<std::size_t>(style)];
+}
 
 /// Calls a copy, as the action may replace itself.
 void Invoke(const Button::Action& action) {
@@ -79,7 +81,8 @@ Button& Button::SetSilent() {
 }
 
 void Button::Draw(WidgetPainter& painter, const Rect& rect) const {
-    if (style != ButtonStyle::Bare) painter.DrawSprite(IsPressed() ? FaceOf(style).sunk : FaceOf(style).raised, rect);
+    if (style != ButtonStyle::Bare)
+        painter.DrawSprite(IsPressed() ? FaceOf(style).sunk : FaceOf(style).raised, rect);
 }
 
 void Button::ArrangeChildren(Vec2 size) const {

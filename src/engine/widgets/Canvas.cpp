@@ -5,7 +5,9 @@
 
 namespace brindlecot {
 
-void Canvas::OnEnable() { GetEngine().GetWidgets().Register(*this); }
+void Canvas::OnEnable() {
+    GetEngine().GetWidgets().Register(*this);
+}
 
 void Canvas::OnDisable() {
     GetEngine().GetWidgets().Unregister(*this);

@@ -12,6 +12,8 @@ bool Control::OnPress(const PointerEvent& /*event*/) {
     return true;
 }
 
-void Control::OnRelease(const PointerEvent& /*event*/) { pressed = false; }
+void Control::OnRelease(const PointerEvent& /*event*/) {
+    pressed = false;
+}
 
 }  // namespace brindlecot

@@ -14,7 +14,8 @@ constexpr float kShadowDrop = 8;
 /// A panel with a shadow beneath it and a coloured band for the title.
 class WindowFrame : public Panel {
     void Draw(WidgetPainter& painter, const Rect& rect) const override {
-        painter.DrawSprite("ui_shadow", Rect{rect.x, rect.y + kShadowDrop, rect.w, rect.h}.Grown(kShadowSpread));
+        painter.DrawSprite("ui_shadow",
+                           Rect{rect.x, rect.y + kShadowDrop, rect.w, rect.h}.Grown(kShadowSpread));
         Panel::Draw(painter, rect);
         painter.DrawSprite("ui_header", {rect.x, rect.y, rect.w, kBandHeight});
     }

@@ -14,7 +14,9 @@ constexpr float kOptionGap = 4;
 class Backdrop : public Button {
 public:
     explicit Backdrop(Widget& dropDown)
-        : Button(dropDown.GetId() + ".cancel", Text{}, [this] { Remove(); }, ButtonStyle::Bare), owner(dropDown) {
+        : Button(
+              dropDown.GetId() + ".cancel", Text{}, [this] { Remove(); }, ButtonStyle::Bare),
+          owner(dropDown) {
         SetPlace(Place::Fill());
     }
 
@@ -29,7 +31,9 @@ private:
 }  // namespace
 
 DropDown::DropDown(std::string id, std::vector<Text> options, int selected, std::function<void(int)> onChange)
-    : Button(std::move(id), Text{}, [this] { Open(); }), onChange(std::move(onChange)), options(std::move(options)) {
+    : Button(std::move(id), Text{}, [this] { Open(); }),
+      onChange(std::move(onChange)),
+      options(std::move(options)) {
     Add<Picture>(Place::At(Align::Right, {-Theme::kGap, -2}, {kArrowSize, kArrowSize}), "icon_arrow_down");
     SetSelected(selected);
 }

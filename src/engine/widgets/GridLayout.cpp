@@ -22,7 +22,9 @@ void GridLayout::ArrangeChildren(Vec2 size) const {
     }
 }
 
-int GridLayout::CountVisible() const { return static_cast<int>(std::ranges::count_if(GetChildren(), &Widget::IsVisible)); }
+int GridLayout::CountVisible() const {
+    return static_cast<int>(std::ranges::count_if(GetChildren(), &Widget::IsVisible));
+}
 
 int GridLayout::ColumnsIn(float width) const {
     if (columns > 0) return columns;

@@ -9,7 +9,9 @@
 
 namespace brindlecot {
 
-Label::Label(Text text, const TextStyle& style) : text(std::move(text)) { block.SetStyle(style); }
+Label::Label(Text text, const TextStyle& style) : text(std::move(text)) {
+    block.SetStyle(style);
+}
 
 void Label::SetText(Text value) {
     text = std::move(value);
@@ -17,21 +19,33 @@ void Label::SetText(Text value) {
     if (block.SetWords(text.Resolve())) InvalidateLayout();
 }
 
-const std::string& Label::GetText() const { return CurrentBlock().GetWords(); }
+const std::string& Label::GetText() const {
+    return CurrentBlock().GetWords();
+}
 
-std::string Label::GetPlainText() const { return GetStyle().markup ? ParseMarkup(GetText()).plain : GetText(); }
+std::string Label::GetPlainText() const {
+    return GetStyle().markup ? ParseMarkup(GetText()).plain : GetText();
+}
 
 void Label::SetStyle(const TextStyle& style) {
     if (block.SetStyle(style)) InvalidateLayout();
 }
 
-bool Label::Overflows() const { return CurrentBlock().FitInto(GetRect().Size()).overflows; }
+bool Label::Overflows() const {
+    return CurrentBlock().FitInto(GetRect().Size()).overflows;
+}
 
-Vec2 Label::GetTextSize() const { return CurrentBlock().FitInto(GetRect().Size()).size; }
+Vec2 Label::GetTextSize() const {
+    return CurrentBlock().FitInto(GetRect().Size()).size;
+}
 
-void Label::Draw(WidgetPainter& painter, const Rect& rect) const { painter.DrawText(CurrentBlock(), rect); }
+void Label::Draw(WidgetPainter& painter, const Rect& rect) const {
+    painter.DrawText(CurrentBlock(), rect);
+}
 
-Vec2 Label::MeasureContent(float width) const { return CurrentBlock().Measure(width); }
+Vec2 Label::MeasureContent(float width) const {
+    return CurrentBlock().Measure(width);
+}
 
 TextBlock& Label::CurrentBlock() const {
     const int language = GetEngine().GetWidgets().GetLanguageVersion();

@@ -7,7 +7,8 @@ Vec2 LinearLayout::MeasureContent(float width) const {
     const std::vector<Stretch> stretches = Divide(room);
     float thickness = 0;
     for (const auto& [child, length] : stretches) {
-        thickness = std::max(thickness, Across(axis, SizeIn(*child, OnAxis(axis, length, Across(axis, room)))));
+        thickness =
+            std::max(thickness, Across(axis, SizeIn(*child, OnAxis(axis, length, Across(axis, room)))));
     }
     return OnAxis(axis, LengthOf(stretches), thickness);
 }
@@ -25,7 +26,9 @@ void LinearLayout::ArrangeChildren(Vec2 size) const {
 
 std::vector<LinearLayout::Stretch> LinearLayout::Divide(Vec2 size) const {
     const bool limited = Along(axis, size) != kFit;
-    const auto shares = [&](const Widget& child) { return limited && Along(axis, child.GetPlace().size) <= 0; };
+    const auto shares = [&](const Widget& child) {
+        return limited && Along(axis, child.GetPlace().size) <= 0;
+    };
     std::vector<Stretch> stretches;
     float sharers = 0;
     for (const auto& child : GetChildren()) {

@@ -22,14 +22,18 @@ Rect FilledPart(Rect rect, float fill, FillFrom from) {
 
 }  // namespace
 
-Picture::Picture(std::string_view spriteName, Colour tint) : tint(tint) { SetSprite(spriteName); }
+Picture::Picture(std::string_view spriteName, Colour tint) : tint(tint) {
+    SetSprite(spriteName);
+}
 
 void Picture::SetSprite(const Sprite* value) {
     sprite = value;
     texture.reset();
 }
 
-void Picture::SetSprite(std::string_view name) { SetSprite(name.empty() ? nullptr : Atlas::Get(name)); }
+void Picture::SetSprite(std::string_view name) {
+    SetSprite(name.empty() ? nullptr : Atlas::Get(name));
+}
 
 void Picture::SetTexture(std::shared_ptr<const Texture> value) {
     sprite = nullptr;

@@ -33,7 +33,8 @@ private:
     void Move(Finger& finger, Vec2 position);
     void BeginDrag(Finger& finger);
     void Lift(Finger& finger, const Touch& touch);
-    /// Offers the finger to the widget it came down on and to its ancestors, and answers the one that took it.
+    /// Offers the finger to the widget it came down on and to its ancestors, and answers the one that took
+    /// it.
     Widget* Claim(Finger& finger, bool (Widget::*offer)(const PointerEvent&));
     bool IsHeldByAnother(const Widget& widget, const Finger& finger) const;
 

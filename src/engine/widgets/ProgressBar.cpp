@@ -18,6 +18,8 @@ ProgressBar::ProgressBar(std::string id, Colour colour, FillFrom from)
     SetValue(0);
 }
 
-void ProgressBar::SetValue(float fraction) { bar.SetFill(fraction, from); }
+void ProgressBar::SetValue(float fraction) {
+    bar.SetFill(fraction, from);
+}
 
 }  // namespace brindlecot

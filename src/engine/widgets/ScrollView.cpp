@@ -27,9 +27,13 @@ ScrollView::ScrollView(std::string id, Axis axis) : Widget(std::move(id)), axis(
     SetClipsChildren(true);
 }
 
-float ScrollView::GetScroll() const { return std::min(scroll, GetMaxScroll()); }
+float ScrollView::GetScroll() const {
+    return std::min(scroll, GetMaxScroll());
+}
 
-float ScrollView::GetMaxScroll() const { return MaxScrollIn(GetRect().Size()); }
+float ScrollView::GetMaxScroll() const {
+    return MaxScrollIn(GetRect().Size());
+}
 
 void ScrollView::SetScroll(float distance) {
     velocity = 0;
@@ -61,7 +65,8 @@ void ScrollView::Draw(WidgetPainter& painter, const Rect& rect) const {
     const float thumb = std::max(kShortestThumb, length * length / (length + maxScroll));
     const auto drawBar = [&](float from, float barLength, Colour colour) {
         const Vec2 corner = rect.Min() + OnAxis(axis, from, Across(axis, rect.Size()) - kBarThickness);
-        painter.DrawSprite("ui_scroll_bar", Rect::Between(corner, corner + OnAxis(axis, barLength, kBarThickness)), colour);
+        painter.DrawSprite("ui_scroll_bar",
+                           Rect::Between(corner, corner + OnAxis(axis, barLength, kBarThickness)), colour);
     };
     drawBar(0, length, kTrackColour);
     drawBar(Lerp(0.0f, length - thumb, scroll / maxScroll), thumb, Theme::kTeal);
@@ -95,7 +100,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     ScrollBy(-moved);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent& /*event*/) { dragging = false; }
+void ScrollView::OnEndDrag(const PointerEvent& /*event*/) {
+    dragging = false;
+}
 
 bool ScrollView::OnWheel(float notches) {
     SetScroll(GetScroll() - notches * kWheelStep);

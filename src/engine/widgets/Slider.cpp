@@ -10,7 +10,9 @@ constexpr float kTrackHeight = 22;
 constexpr float kTrackFrame = 4;
 
 /// The line along which the knob's centre moves.
-Rect TravelIn(const Rect& rect) { return Rect::Around(rect.Centre(), {rect.w - kKnobSize.x, 0}); }
+Rect TravelIn(const Rect& rect) {
+    return Rect::Around(rect.Centre(), {rect.w - kKnobSize.x, 0});
+}
 
 }  // namespace
 

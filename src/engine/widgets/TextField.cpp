@@ -13,9 +13,13 @@ constexpr Vec2 kCaretSize{2.5f, 30};
 constexpr float kBlinkSeconds = 1;
 constexpr char kEscape = '\x1b';
 
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
 
-bool IsControlCharacter(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f'; }
+bool IsControlCharacter(char byte) {
+    return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f';
+}
 
 void EraseLastCharacter(std::string& text) {
     const auto start = std::find_if(text.rbegin(), text.rend(), StartsCharacter);
@@ -48,14 +52,19 @@ void TextField::SetText(std::string value) {
     label.SetColour(text.empty() ? Theme::kMuted.WithAlpha(0.7f) : Theme::kInk);
 }
 
-void TextField::Focus() { GetEngine().GetWidgets().SetFocus(this); }
+void TextField::Focus() {
+    GetEngine().GetWidgets().SetFocus(this);
+}
 
-bool TextField::HasFocus() const { return GetEngine().GetWidgets().GetFocus() == this; }
+bool TextField::HasFocus() const {
+    return GetEngine().GetWidgets().GetFocus() == this;
+}
 
 void TextField::Type(std::string_view typed) {
     if (typed.empty()) return;
     const std::size_t end = std::min(typed.find('\n'), typed.find(kEscape));
-    if (std::string edited = Edited(text, typed.substr(0, end), maxLength); !std::ranges::equal(edited, text)) {
+    if (std::string edited = Edited(text, typed.substr(0, end), maxLength);
+        !std::ranges::equal(edited, text)) {
         SetText(std::move(edited));
         if (onChange) onChange(text);
     }
@@ -64,13 +73,16 @@ void TextField::Type(std::string_view typed) {
     if (typed[end] == '\n' && onSubmit) onSubmit(text);
 }
 
-void TextField::Update(float seconds) { blinkTime = std::fmod(blinkTime + seconds, kBlinkSeconds); }
+void TextField::Update(float seconds) {
+    blinkTime = std::fmod(blinkTime + seconds, kBlinkSeconds);
+}
 
 void TextField::Draw(WidgetPainter& painter, const Rect& rect) const {
     painter.DrawSprite(HasFocus() ? "ui_field_focused" : "ui_field", rect);
     if (!HasFocus() || blinkTime > kBlinkSeconds / 2) return;
     const float advance = text.empty() ? -kCaretSize.x : label.GetTextSize().x + kCaretSize.x;
-    const float x = IsRightToLeft(label.GetText()) ? rect.Max().x - kInset - advance : rect.x + kInset + advance;
+    const float x =
+        IsRightToLeft(label.GetText()) ? rect.Max().x - kInset - advance : rect.x + kInset + advance;
     painter.FillRect(Rect::Around({x, rect.Centre().y}, kCaretSize), Theme::kInk);
 }
 

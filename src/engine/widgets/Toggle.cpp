@@ -18,7 +18,8 @@ constexpr float kTravelSeconds = 0.1f;
 Toggle::Toggle(std::string id, Text text, bool on, std::function<void(bool)> onChange)
     : Control(std::move(id)),
       onChange(std::move(onChange)),
-      label(Add<Label>(Place::Fill(0, 0, kTrackSize.x + Theme::kGap, 0), std::move(text), Theme::kText.Left())) {
+      label(Add<Label>(Place::Fill(0, 0, kTrackSize.x + Theme::kGap, 0), std::move(text),
+                       Theme::kText.Left())) {
     SetOn(on);
 }
 

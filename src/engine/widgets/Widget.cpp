@@ -38,9 +38,13 @@ void Widget::BringToFront() {
     if (parent) MoveTo(*parent);
 }
 
-bool Widget::IsWithin(const Widget& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+bool Widget::IsWithin(const Widget& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
 
-Widget& Widget::GetRoot() { return parent ? parent->GetRoot() : *this; }
+Widget& Widget::GetRoot() {
+    return parent ? parent->GetRoot() : *this;
+}
 
 void Widget::SetVisible(bool value) {
     presence = value ? 1 : 0;
@@ -58,9 +62,13 @@ void Widget::Hide() {
     if (std::exchange(visible, false)) InvalidateLayout();
 }
 
-bool Widget::IsShown() const { return visible && (!parent || parent->IsShown()); }
+bool Widget::IsShown() const {
+    return visible && (!parent || parent->IsShown());
+}
 
-bool Widget::IsInteractable() const { return interactable && (!parent || parent->IsInteractable()); }
+bool Widget::IsInteractable() const {
+    return interactable && (!parent || parent->IsInteractable());
+}
 
 Widget& Widget::Adopt(std::unique_ptr<Widget> child) {
     child->parent = this;
@@ -70,7 +78,8 @@ Widget& Widget::Adopt(std::unique_ptr<Widget> child) {
 
 std::unique_ptr<Widget> Widget::Detach() {
     auto& siblings = parent->children;
-    const auto entry = std::ranges::find(siblings.rbegin(), siblings.rend(), this, &std::unique_ptr<Widget>::get);
+    const auto entry =
+        std::ranges::find(siblings.rbegin(), siblings.rend(), this, &std::unique_ptr<Widget>::get);
     std::unique_ptr<Widget> self = std::move(*entry);
     siblings.erase(std::next(entry).base());
     std::exchange(parent, nullptr)->InvalidateLayout();

@@ -153,7 +153,7 @@ private:
     Place place;
     std::optional<KeyCode> boundKey;
     float alpha = 1;
-    float presence = 1;  ///< Follows `visible` from 0 to 1 and back, for the tween.
+    float presence = 1;    ///< Follows `visible` from 0 to 1 and back, for the tween.
     bool wasSeen = false;  ///< What has not been on screen yet is hidden without a tween.
     bool visible = true;
     bool interactable = true;

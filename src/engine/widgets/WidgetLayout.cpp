@@ -8,7 +8,9 @@ namespace brindlecot {
 namespace {
 
 /// With no limit to the room, stretching means fitting the content.
-bool FitsContent(float length, float room) { return length == kFit || (length <= 0 && room == kFit); }
+bool FitsContent(float length, float room) {
+    return length == kFit || (length <= 0 && room == kFit);
+}
 
 float Resolve(float length, float room) {
     if (length == kFit) return room;
@@ -16,7 +18,9 @@ float Resolve(float length, float room) {
 }
 
 /// What a child needs of its parent besides its own length.
-float Margin(float length, float offset) { return length <= 0 ? -length : std::abs(offset); }
+float Margin(float length, float offset) {
+    return length <= 0 ? -length : std::abs(offset);
+}
 
 }  // namespace
 
@@ -29,7 +33,8 @@ void Widget::CentreOn(Vec2 point) {
 }
 
 Rect Widget::GetRect() const {
-    return parent ? RectBelow(parent->GetRect()) : Rect::Between({}, GetEngine().GetWidgets().GetCanvasSize());
+    return parent ? RectBelow(parent->GetRect())
+                  : Rect::Between({}, GetEngine().GetWidgets().GetCanvasSize());
 }
 
 Rect Widget::GetUnclippedRect() const {
@@ -66,7 +71,8 @@ Vec2 Widget::SizeIn(const Widget& child, Vec2 room) {
 
 Rect Widget::RectIn(const Widget& child, const Rect& room) {
     const Vec2 size = SizeIn(child, room.Size());
-    const Vec2 corner = room.Min() + (room.Size() - size) * ToFractions(child.place.align) + child.place.offset;
+    const Vec2 corner =
+        room.Min() + (room.Size() - size) * ToFractions(child.place.align) + child.place.offset;
     return {corner.x, corner.y, size.x, size.y};
 }
 

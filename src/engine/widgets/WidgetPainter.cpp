@@ -8,7 +8,9 @@
 namespace brindlecot {
 namespace {
 
-Vec2 Rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
+Vec2 Rounded(Vec2 point) {
+    return {std::round(point.x), std::round(point.y)};
+}
 
 Quad Turned(const Rect& rect, float degrees) {
     Quad quad = ToQuad(rect);
@@ -30,7 +32,8 @@ void WidgetPainter::DrawTurned(const Sprite& sprite, const Rect& rect, float deg
     painter.DrawSprite(sprite, Turned(ToPixels(rect), degreesClockwise), Faded(tint));
 }
 
-void WidgetPainter::DrawTexture(const Texture& texture, const Rect& rect, float degreesClockwise, Colour tint) {
+void WidgetPainter::DrawTexture(const Texture& texture, const Rect& rect, float degreesClockwise,
+                                Colour tint) {
     painter.DrawTexture(texture, Turned(ToPixels(rect), degreesClockwise), Faded(tint));
 }
 
@@ -38,10 +41,13 @@ void WidgetPainter::DrawText(TextBlock& text, const Rect& box) {
     if (text.GetWords().empty()) return;
     const TextBlock::Raster& raster = text.Rasterise(box.Size(), scale);
     const Vec2 corner = ToPixels(box).Min() + raster.offset;
-    painter.DrawTexture(*raster.texture, Rect::Between(corner, corner + raster.texture->GetSize()), Faded(kWhite));
+    painter.DrawTexture(*raster.texture, Rect::Between(corner, corner + raster.texture->GetSize()),
+                        Faded(kWhite));
 }
 
-void WidgetPainter::FillRect(const Rect& rect, Colour colour) { painter.FillRect(ToPixels(rect), Faded(colour)); }
+void WidgetPainter::FillRect(const Rect& rect, Colour colour) {
+    painter.FillRect(ToPixels(rect), Faded(colour));
+}
 
 WidgetPainter WidgetPainter::PushClip(const Rect& rect) const {
     painter.PushClip(ToPixels(rect));
@@ -50,7 +56,9 @@ WidgetPainter WidgetPainter::PushClip(const Rect& rect) const {
     return inner;
 }
 
-void WidgetPainter::PopClip() const { painter.PopClip(); }
+void WidgetPainter::PopClip() const {
+    painter.PopClip();
+}
 
 Rect WidgetPainter::ToPixels(const Rect& rect) const {
     return Rect::Between(Rounded(rect.Min() * scale), Rounded(rect.Max() * scale));

@@ -23,7 +23,8 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& rect, Colour tint = kWhite);
     void DrawSprite(std::string_view name, const Rect& rect, Colour tint = kWhite);
     void DrawTurned(const Sprite& sprite, const Rect& rect, float degreesClockwise, Colour tint = kWhite);
-    void DrawTexture(const Texture& texture, const Rect& rect, float degreesClockwise = 0, Colour tint = kWhite);
+    void DrawTexture(const Texture& texture, const Rect& rect, float degreesClockwise = 0,
+                     Colour tint = kWhite);
     void DrawText(TextBlock& text, const Rect& box);
     void FillRect(const Rect& rect, Colour colour);
 

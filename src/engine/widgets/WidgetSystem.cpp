@@ -25,8 +25,10 @@ std::string DerivedId(const Widget& widget) {
     const Widget* parent = widget.GetParent();
     if (!parent) return "text";
     const auto siblings = parent->GetChildren();
-    const auto position = std::ranges::find(siblings, &widget, &std::unique_ptr<Widget>::get) - siblings.begin();
-    return fmt::format("{}.{}", parent->GetId().empty() ? DerivedId(*parent) : parent->GetId() + ".text", position);
+    const auto position =
+        std::ranges::find(siblings, &widget, &std::unique_ptr<Widget>::get) - siblings.begin();
+    return fmt::format("{}.{}", parent->GetId().empty() ? DerivedId(*parent) : parent->GetId() + ".text",
+                       position);
 }
 
 bool IsWorthListing(const Widget& widget) {
@@ -58,7 +60,9 @@ float WidgetSystem::GetScale() const {
     return std::min(screen.x / Theme::kReferenceWidth, screen.y / Theme::kReferenceHeight);
 }
 
-Vec2 WidgetSystem::GetCanvasSize() const { return ToUnits(GetEngine().GetGraphics().GetScreenSize()); }
+Vec2 WidgetSystem::GetCanvasSize() const {
+    return ToUnits(GetEngine().GetGraphics().GetScreenSize());
+}
 
 Rect WidgetSystem::ToPixels(const Rect& units) const {
     return Rect::Between(units.Min() * GetScale(), units.Max() * GetScale());
@@ -140,10 +144,13 @@ void WidgetSystem::Draw(Painter& painter) const {
 }
 
 void WidgetSystem::Register(Canvas& canvas) {
-    canvases.insert(std::ranges::upper_bound(canvases, canvas.GetSortOrder(), {}, &Canvas::GetSortOrder), &canvas);
+    canvases.insert(std::ranges::upper_bound(canvases, canvas.GetSortOrder(), {}, &Canvas::GetSortOrder),
+                    &canvas);
 }
 
-void WidgetSystem::Unregister(const Canvas& canvas) { std::erase(canvases, &canvas); }
+void WidgetSystem::Unregister(const Canvas& canvas) {
+    std::erase(canvases, &canvas);
+}
 
 std::vector<Widget*> WidgetSystem::ShownWidgets() const {
     std::vector<Widget*> shown;

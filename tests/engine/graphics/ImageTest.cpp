@@ -6,7 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
-#include "support/TemporaryFolder.h"
+#include "engine/platform/TemporaryFolder.h"
 
 namespace brindlecot {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/text/TextBlock.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/text/Markup.h"
+#include "engine/text/TextBlock.h"
 #include "engine/text/Typesetter.h"
 
 namespace brindlecot {
@@ -16,8 +15,8 @@ TextBlock Block(const std::string& words) {
 
 TEST(TextBlockTest, EveryScriptHasGlyphsWrapsAndKeepsTheSameLineHeight) {
     const float line = Block("A").Measure(1000).y;
-    for (const char* words : {"Größe wählen, s'il vous plaît", "Выберите размер мира", "ワールドの大きさを選んでください",
-                              "اختر حجم العالم من فضلك الآن"}) {
+    for (const char* words : {"Größe wählen, s'il vous plaît", "Выберите размер мира",
+                              "ワールドの大きさを選んでください", "اختر حجم العالم من فضلك الآن"}) {
         TextBlock block = Block(words);
         EXPECT_FALSE(block.HasMissingGlyphs()) << words;
         EXPECT_NEAR(block.Measure(1000).y, line, 2) << words;
@@ -42,7 +41,8 @@ TEST(TextBlockTest, ALongWordShrinksBeforeItOverflows) {
 
 TEST(TextBlockTest, MarkupNestsAndEscapedTextStaysAsItIs) {
     const std::string foreign = "<b>&lt;<color=#ff0000>";
-    const ParsedMarkup parsed = ParseMarkup("<b>a<color=#102030>b</b></color><color=#zz>" + EscapeMarkup(foreign));
+    const ParsedMarkup parsed =
+        ParseMarkup("<b>a<color=#102030>b</b></color><color=#zz>" + EscapeMarkup(foreign));
     EXPECT_EQ(parsed.plain, "ab<color=#zz>" + foreign);
     ASSERT_EQ(parsed.spans.size(), 2U);
     EXPECT_EQ(parsed.spans[0].end, 2U);

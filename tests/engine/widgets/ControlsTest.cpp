@@ -7,7 +7,8 @@ using ControlsTest = WidgetTest;
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerInStepsAndStopsAtItsEnds) {
     std::vector<float> values;
-    canvas.Add<Slider>(Box(100, 0, 400), "amount", 1, 9, 1, [&](float value) { values.push_back(value); }).SetStep(1);
+    canvas.Add<Slider>(Box(100, 0, 400), "amount", 1, 9, 1, [&](float value) { values.push_back(value); })
+        .SetStep(1);
     Down(0, {305, 50});
     Move(0, {900, 300});
     EXPECT_THAT(values, testing::ElementsAre(5, 9));
@@ -15,8 +16,8 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerInStepsAndStopsAtItsEnds) {
 
 TEST_F(ControlsTest, ADropDownReportsAChoiceAndCloses) {
     int chosen = -1;
-    const auto& list = canvas.Add<DropDown>(Box(100, 600, 300, 64), "size", std::vector<Text>{"S", "M", "L"}, 0,
-                                            [&](int index) { chosen = index; });
+    const auto& list = canvas.Add<DropDown>(Box(100, 600, 300, 64), "size", std::vector<Text>{"S", "M", "L"},
+                                            0, [&](int index) { chosen = index; });
     Tap("size");
     Tap("size.2");
     EXPECT_EQ(chosen, 2);
@@ -46,7 +47,8 @@ TEST_F(ControlsTest, TheDescriptionNamesEveryTextOnceAndKnowsWhatIsCovered) {
     menu.Add<Button>(Box(0, 0), "play", "Play");
     menu.Add<Button>(Box(0, 0), "play", "Again");
     std::vector<std::string> lines;
-    for (const auto& info : widgets.Describe()) lines.push_back(fmt::format("{} {} {}", info.id, info.text, info.touchable));
+    for (const auto& info : widgets.Describe())
+        lines.push_back(fmt::format("{} {} {}", info.id, info.text, info.touchable));
     EXPECT_THAT(lines, testing::ElementsAre("menu  false", "menu.text.1 Hello false", "play Play false",
                                             "play#2 Again true"));
     EXPECT_EQ(widgets.Find("play#2"), menu.GetChildren().back().get());

@@ -37,7 +37,8 @@ TEST_F(LayoutTest, AFittedDialogGrowsWithALongerTranslation) {
     auto& dialog = canvas.Add<Dialog>("note", "Note", Vec2{400, kFit});
     const auto& label = dialog.GetBody().Add<Column>().Add<Label>(Place::Height(kFit), Tr("Day {0}", 7));
     const float before = dialog.GetFrame().GetRect().h;
-    widgets.SetTranslator([](const std::string&) { return "Es ist schon wieder ein neuer Tag, der {0}. seit Beginn"; });
+    widgets.SetTranslator(
+        [](const std::string&) { return "Es ist schon wieder ein neuer Tag, der {0}. seit Beginn"; });
     EXPECT_THAT(label.GetText(), testing::HasSubstr("der 7."));
     EXPECT_GT(dialog.GetFrame().GetRect().h, before);
     EXPECT_FALSE(label.Overflows());

@@ -56,8 +56,8 @@ TEST_F(PointerRouterTest, EachFingerGivesReleaseThenDropThenEndOfDrag) {
     Move(2, {250, 400});
     Up(1);
     Up(2);
-    EXPECT_THAT(journal, ElementsAre("a press", "b press", "a drag", "b drag", "a release", "target receives a",
-                                     "a end", "b release", "b end"));
+    EXPECT_THAT(journal, ElementsAre("a press", "b press", "a drag", "b drag", "a release",
+                                     "target receives a", "a end", "b release", "b end"));
 }
 
 TEST_F(PointerRouterTest, AFingerThatBarelyMovesOnlyReleases) {
