@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/Signal.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Singleton.h"
+#include "save/SaveParticipants.h"
+#include "world/WorldLinks.h"
+
+namespace brindlecot {
+
+class Animator;
+class CharacterRig;
+class PlayerMovement;
+class PlayerVitals;
+struct ItemBase;
+
+/// The player's body. It puts its movement, vitals and figure on its object, restores its place, health and
+/// hunger on "LevelLoaded", writes them into every save, and dies and respawns. It knows nothing of the
+/// controls: they call `Move` once a frame while it lives.
+class Player final : public Component, public Singleton<Player>, public IPlayerBody, public ISaveContributor {
+public:
+    /// Where the player respawns without a bed.
+    static constexpr Vec2 originalSpawnPoint{0.5f, 13};
+
+    Player() : Singleton(this) {}
+
+    /// `move` is -1 to 1. The request holds until the next one.
+    void Move(float move, bool crouch, bool jump);
+
+    void Flip();
+    bool IsFacingRight() const override { return GetObject().GetScale().x > 0; }
+    Vec2 GetPosition() const override { return GetObject().GetPosition(); }
+
+    /// Puts the body there, at rest and with no fall behind it.
+    void Teleport(Vec2 position);
+
+    /// Strikes every creature within reach; false when there is none. The caller wears the tool.
+    bool Attack(const ItemBase& itemInHand);
+
+    void TakeDamage(float damageAmount, Vec2 damageCauserPos);
+    bool IsDead() const { return isDead; }
+
+    /// Closes the inventory, raises "PlayerDead" and saves.
+    void KillPlayer();
+
+    /// The death screen's button: respawns at the spawn point.
+    void RespawnDelay() { RespawnPlayer(spawnPosition); }
+
+    /// Brings a dead player back for the price of the whole inventory or of one stack, and saves.
+    void RespawnPlayer(Vec2 respawnLocation);
+    Vec2 GetSpawnPosition() const { return spawnPosition; }
+
+    /// 0 (dark) to 1. Ignored while the skin window is open.
+    void SetLightLevel(float level);
+
+    /// Flight and the automatic hop are switched here.
+    PlayerMovement& GetMovement() const { return *movement; }
+    /// Health and hunger.
+    PlayerVitals& GetVitals() const { return *vitals; }
+    /// The figure, with the item in its hand.
+    CharacterRig& GetRig() const { return *rig; }
+    /// Plays the states of CharacterAnimations.h.
+    Animator& GetAnimator() const { return *m_Anim; }
+
+    Signal<Player&> OnPlayerRespawn;
+
+private:
+    void OnCreate() override;
+    void ListenToWorld();
+    void LoadStats();
+    void StandBelowSpawnPoint();
+    void ContributeTo(SavedList& save) override;
+    void OnInventoryLoaded();
+    static void PayForRespawn();
+
+    PlayerMovement* movement = nullptr;
+    PlayerVitals* vitals = nullptr;
+    CharacterRig* rig = nullptr;
+    Animator* m_Anim = nullptr;
+    Vec2 spawnPosition = originalSpawnPoint;
+    bool isDead = false;
+    bool restored = false;
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace brindlecot {
+
+class Player;
+class Scene;
+
+/// Makes the player with the cameras that watch it, its skins, its health and hunger rows and the death
+/// screen. The scene must already have its event bus and its world.
+Player& BuildPlayer(Scene& scene);
+
+}  // namespace brindlecot

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+#include "engine/scene/Component.h"
+
+namespace brindlecot {
+
+class Player;
+
+/// Keeps its object on the living player, with a lag that grows with the player's speed. It jumps to the
+/// player when the world starts and at a respawn.
+class CameraFollow final : public Component {
+public:
+    explicit CameraFollow(Player& player) : player(player) {}
+
+    void ResetCameraToPlayer();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override { ResetCameraToPlayer(); }
+    void OnLateFrame() override;
+    Vec2 GetTarget() const;
+
+    Player& player;
+};
+
+}  // namespace brindlecot
