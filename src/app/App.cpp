@@ -3,7 +3,7 @@
 #include "app/WorldScene.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/Localisation.h"
+#include "core/text/LocalisationManager.h"
 #include "core/Scenes.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/scene/SceneManager.h"

@@ -1,6 +1,6 @@
 #include "services/BuildSettings.h"
 
-#include "BuildSettings.inc"
+#include <BuildSettings.inc>
 
 namespace brindlecot::BuildSettings {
 
