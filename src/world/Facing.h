@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Site.h"
+
+namespace brindlecot {
+
+/// The side to which a turnable block points, kept in the block's save record.
+///
+///     facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, GetSideOfPlayer()));
+class Facing {
+public:
+    /// The record must outlive the facing. One that names no side becomes LEFT.
+    void Bind(FacingDirect& saved) {
+        side = &saved;
+        if (saved < FacingDirect::DOWN || saved > FacingDirect::BACK) saved = FacingDirect::LEFT;
+    }
+
+    FacingDirect Get() const { return *side; }
+    void Set(FacingDirect value) { *side = value; }
+    /// One turn of the wrench: DOWN, UP, LEFT, RIGHT, FRONT, BACK and round again.
+    void Turn() {
+        Set(Get() == FacingDirect::BACK ? FacingDirect::DOWN
+                                        : static_cast<FacingDirect>(static_cast<int>(Get()) + 1));
+    }
+
+    /// What a block at `from` points at. On the front and back layers that site need not exist.
+    Site GetTarget(Site from) const { return from.Toward(Get()); }
+
+    /// Degrees, counter-clockwise, that turn a picture which points up; 0 for FRONT and BACK.
+    float GetAngleFromUp() const {
+        switch (Get()) {
+            case FacingDirect::DOWN: return 180;
+            case FacingDirect::LEFT: return 90;
+            case FacingDirect::RIGHT: return -90;
+            default: return 0;
+        }
+    }
+
+private:
+    FacingDirect* side = nullptr;
+};
+
+}  // namespace brindlecot

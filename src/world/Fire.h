@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/Engine.h"
+#include "engine/scene/Component.h"
+
+namespace brindlecot {
+
+/// One unit of fuel burning down, kept in a save record with `fuelBurning`, `burnStartTime` and
+/// `burnLength`, so that it burns for the time it had left after a load.
+template <class Record>
+class Fire {
+public:
+    /// The record must outlive the fire. `burnedUp` runs each time a unit is spent, with the fire out.
+    void Bind(Component& block, Record& saved, std::function<void()> burnedUp) {
+        owner = &block;
+        record = &saved;
+        onBurnedUp = std::move(burnedUp);
+        if (IsBurning()) BurnFor(GetTimeLeft());
+    }
+
+    bool IsBurning() const { return record->fuelBurning; }
+    /// 1 when freshly lit, 0 when out.
+    float GetShareLeft() const {
+        return IsBurning() && record->burnLength > 0 ? GetTimeLeft() / record->burnLength : 0;
+    }
+
+    /// Only for a fire that is out.
+    void Light(float burnTime) {
+        record->fuelBurning = true;
+        record->burnStartTime = static_cast<float>(GetEngine().GetClock().GetTime());
+        record->burnLength = burnTime;
+        BurnFor(burnTime);
+    }
+
+private:
+    float GetTimeLeft() const {
+        const auto burnt = static_cast<float>(GetEngine().GetClock().GetTime() - record->burnStartTime);
+        return std::max(record->burnLength - std::max(burnt, 0.0f), 0.0f);
+    }
+
+    void BurnFor(float seconds) {
+        owner->StartTimer("FuelBurnedUp", seconds, [this] {
+            record->fuelBurning = false;
+            onBurnedUp();
+        });
+    }
+
+    Component* owner = nullptr;
+    Record* record = nullptr;
+    std::function<void()> onBurnedUp;
+};
+
+}  // namespace brindlecot
