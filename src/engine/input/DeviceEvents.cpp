@@ -31,25 +31,15 @@ std::optional<KeyCode> ToKeyCode(SDL_Scancode scancode) {
     }
 }
 
-Vec2 ScreenSize() {
-    return GetEngine().GetGraphics().GetScreenSize();
-}
-
-/// The mouse reports window coordinates, which are not pixels on a dense display.
-Vec2 ToPixels(Uint32 windowId, int x, int y) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(windowId), &width, &height);
-    const Vec2 point{static_cast<float>(x), static_cast<float>(y)};
-    if (width <= 0 || height <= 0) return point;
-    return point * ScreenSize() / Vec2{static_cast<float>(width), static_cast<float>(height)};
+Vec2 ToPixels(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 void OnFinger(Input& input, const SDL_TouchFingerEvent& event) {
     const bool isScreen = SDL_GetTouchDeviceType(event.touchId) == SDL_TOUCH_DEVICE_DIRECT;
     if (event.touchId == SDL_MOUSE_TOUCHID || !isScreen) return;
     const int id = kMouseFinger + 1 + static_cast<int>(static_cast<Uint64>(event.fingerId) % kFingerIdRange);
-    const Vec2 position = Vec2{event.x, event.y} * ScreenSize();
+    const Vec2 position = Vec2{event.x, event.y} * GetEngine().GetGraphics().GetScreenSize();
     if (event.type == SDL_FINGERDOWN) input.FingerDown(id, position);
     if (event.type == SDL_FINGERMOTION) input.FingerMove(id, position);
     if (event.type == SDL_FINGERUP) input.FingerUp(id);
@@ -61,7 +51,7 @@ void OnMouseButton(Input& input, const SDL_MouseButtonEvent& event) {
     if (event.button == SDL_BUTTON_RIGHT && down) input.PressSecondary();
     if (event.button != SDL_BUTTON_LEFT) return;
     if (down) {
-        input.FingerDown(kMouseFinger, ToPixels(event.windowID, event.x, event.y));
+        input.FingerDown(kMouseFinger, ToPixels(event.x, event.y));
     } else {
         input.FingerUp(kMouseFinger);
     }
@@ -69,7 +59,7 @@ void OnMouseButton(Input& input, const SDL_MouseButtonEvent& event) {
 
 void OnMouseMotion(Input& input, const SDL_MouseMotionEvent& event) {
     if (event.which == SDL_TOUCH_MOUSEID) return;
-    const Vec2 position = ToPixels(event.windowID, event.x, event.y);
+    const Vec2 position = ToPixels(event.x, event.y);
     input.Hover(position);
     input.FingerMove(kMouseFinger, position);
 }
