@@ -26,6 +26,12 @@ const ItemData* StackHand::Find(int finger) const {
     return found == lifted.end() ? nullptr : &found->second;
 }
 
+bool StackHand::IsDraggingOver(const Rect& area) const {
+    return std::ranges::any_of(lifted, [&](const auto& entry) {
+        return entry.second.hasDragged && area.Contains(entry.second.position);
+    });
+}
+
 void StackHand::Lift(int finger, InventoryScript& grid, int slot, Vec2 position) {
     PutBack(finger);
     if (grid.IsGone() || grid[slot].IsEmpty()) return;

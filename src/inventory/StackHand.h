@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/math/Vec2.h"
+#include "engine/math/Rect.h"
 #include "inventory/InventoryScript.h"
 
 namespace brindlecot {
@@ -26,6 +26,7 @@ public:
     /// By finger.
     const std::map<int, ItemData>& GetLifted() const { return lifted; }
     const ItemData* Find(int finger) const;
+    bool IsDraggingOver(const Rect& area) const;
 
     void Lift(int finger, InventoryScript& grid, int slot, Vec2 position);
     void Drag(int finger, Vec2 position);

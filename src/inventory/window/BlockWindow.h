@@ -3,72 +3,17 @@
 #include <deque>
 #include <functional>
 
-#include "engine/text/Text.h"
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/Panel.h"
 #include "inventory/InventoryScript.h"
 #include "inventory/window/IAltUI.h"
+#include "inventory/window/WindowArea.h"
 
 namespace brindlecot {
 
 class StackHand;
 
-/// A row or column of a window, to which each call adds one thing at the end. What the readings give is
-/// shown anew in every frame, and they are never asked once the window is closed or its owner gone.
-///
-///     WindowArea work = window.GetBody().AddRow();
-///     work.AddColumn().AddSlot(inputs, 0, Tr("Input")).AddFire([this] { return GetFuelLeft(); });
-///     work.AddArrow([this] { return GetProgress(); }).AddSlots(outputs, Tr("Output"), 2);
-///     window.GetBody().AddEnergy([this] { return powerStored; }, maxPowerStorage);
-///
-/// Slots have the ids "window.0", "window.1"..., counting on from store to store in the order in which the
-/// stores are first shown.
-class WindowArea {
-public:
-    using Reading = std::function<float()>;
-
-    WindowArea(BlockWindow& window, Widget& line) : window(&window), line(&line) {}
-
-    /// These give the new line; all the others give this one again.
-    WindowArea AddRow(float gap = Theme::kGap) const;
-    WindowArea AddColumn(float gap = Theme::kGap) const;
-
-    /// The slots of the store that `choice` allows, as a grid under an optional caption.
-    WindowArea AddSlots(SlotStore& store, Text caption = {}, int columns = 6,
-                        SlotStore::Choice choice = SlotStore::kAnySlot) const;
-    WindowArea AddSlot(SlotStore& store, int slot, Text caption = {}) const;
-
-    /// A slot that shows what `chosen` gives and never takes a stack, as for a filter or a blueprint.
-    /// `choose` gets the item of a stack dropped on it, which it may ignore, and the empty item at a tap.
-    WindowArea AddChoice(std::string id, std::function<const ItemBase&()> chosen,
-                         std::function<void(const ItemBase&)> choose, Text caption = {}) const;
-
-    /// "window.progress": from 0 to 1.
-    WindowArea AddArrow(Reading progress) const;
-    /// "window.fire": 1 when freshly lit, 0 when out.
-    WindowArea AddFire(Reading left) const;
-    /// "window.energy": reads like 120/500BF. Halves are rounded up, here and in the other bars.
-    WindowArea AddEnergy(Reading stored, float capacity) const;
-    /// "window.liquid": reads like 250/4000MB, in the liquid's colour.
-    WindowArea AddLiquid(Reading stored, float capacity, std::function<LiquidType()> liquid) const;
-    /// Any other amount, beside a sprite.
-    WindowArea AddBar(std::string id, std::string_view spriteName, Colour colour, Reading stored,
-                      float capacity) const;
-
-    /// One line of words in a box of that width.
-    WindowArea AddLabel(Text text, float width = 160) const;
-    /// Small print across the window.
-    WindowArea AddNote(Text text) const;
-
-    /// For widgets of any other kind.
-    Widget& GetWidget() const { return *line; }
-
-private:
-    BlockWindow* window;
-    Widget* line;
-};
-
 /// The window of a block, or a page of the inventory screen: a title over a body of at least 630 x 480.
-class BlockWindow final : public Widget {
+class BlockWindow final : public Panel {
 public:
     BlockWindow(IAltUI& owner, StackHand& hand);
 
@@ -88,14 +33,18 @@ public:
 private:
     friend class WindowArea;
 
+    void Update(float seconds) override;
     void AddSlotWidget(Widget& parent, SlotStore& store, int slot);
+    /// Runs it now and in every frame, for as long as the owner lives.
+    void KeepCurrent(std::function<void()> refresh);
 
     Handle<IAltUI> owner;
     StackHand& hand;
+    Label& title;
     Widget& page;
     Widget& body;
-    Label& title;
     std::deque<InventoryScript> grids;
+    std::vector<std::function<void()>> refreshes;
     bool large = false;
 };
 

@@ -1,0 +1,47 @@
+#include "inventory/blocks/Container.h"
+
+#include "core/definitions/ContainerBase.h"
+#include "inventory/window/BlockWindow.h"
+
+namespace brindlecot {
+
+void Container::Init() {
+    items.Bind(OwnRecord(&SavableBlocks::containerDictionary).items, GetDefinition().slotCount, GetSite());
+    RefreshNeighbours(GetTileType());
+}
+
+bool Container::Interact(const ItemBase& /*item*/, float /*metaData*/) {
+    OpenWindow();
+    return false;
+}
+
+void Container::BuildWindow(BlockWindow& window) {
+    window.GetBody().AddSlots(items);
+}
+
+void Container::ItemsUpdated() {
+    if (!IsEmpty()) itemPullers.Tell(&IItemPuller::ItemAdded);
+    itemPushers.Tell(&IItemPusher::SpaceAdded);
+}
+
+bool Container::TakeItem(const ItemBase& item, float metaData) {
+    if (!items.Take(item.itemID, metaData)) return false;
+    itemPushers.Tell(&IItemPusher::SpaceAdded);
+    return true;
+}
+
+bool Container::AddItem(const ItemBase& item, FacingDirect /*sourceDirction*/, float metaData) {
+    if (!items.Add(item, metaData)) return false;
+    itemPullers.Tell(&IItemPuller::ItemAdded);
+    return true;
+}
+
+std::span<const TileType> Container::GetTileType() const {
+    return GetDefinition().tileTypes;
+}
+
+const ContainerBase& Container::GetDefinition() const {
+    return static_cast<const ContainerBase&>(GetBlock());
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/interfaces/BlockInterfaces.h"
+#include "inventory/Listeners.h"
+#include "inventory/SlotStore.h"
+#include "inventory/window/IAltUI.h"
+#include "world/BlockComponent.h"
+
+namespace brindlecot {
+
+struct ContainerBase;
+
+/// A chest: slots that the player and pipes fill and empty, and that spill when it is removed.
+class Container final : public BlockComponent,
+                        public IInteractable,
+                        public IAltUI,
+                        public IIntemOutput,
+                        public IItemInput,
+                        public ITile {
+public:
+    void Init() override;
+    bool Interact(const ItemBase& item, float metaData) override;
+
+    void BuildWindow(BlockWindow& window) override;
+    void ItemsUpdated() override;
+
+    bool IsEmpty() const override { return items.IsEmpty(); }
+    std::span<const ItemAndAmount> GetItems() const override { return items.GetItems(); }
+    bool TakeItem(const ItemBase& item, float metaData) override;
+    void AddOutput(IItemPuller& itemPuller, FacingDirect key) override { itemPullers.Add(itemPuller, key); }
+    void RemoveOutput(FacingDirect key) override { itemPullers.Remove(key); }
+
+    bool IsFullWithItem(int itemID, float metaData) const override {
+        return items.IsFullWithItem(itemID, metaData);
+    }
+    bool AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) override;
+    void AddPusher(IItemPusher& itemPusher) override { itemPushers.Add(itemPusher); }
+    void RemovePusher(IItemPusher& itemPusher) override { itemPushers.Remove(itemPusher); }
+
+    std::span<const TileType> GetTileType() const override;
+
+private:
+    void onDeactivate() override { items.Spill(GetSite()); }
+    const ContainerBase& GetDefinition() const;
+
+    SlotStore items;
+    ItemPullers itemPullers;
+    ItemPushers itemPushers;
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,54 @@
+#include "inventory/widgets/ItemCell.h"
+
+#include <utility>
+
+#include "core/definitions/ToolBase.h"
+#include "engine/widgets/WidgetPainter.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr float kItemShare = 0.72f;
+constexpr float kPressedItemShare = 0.64f;
+constexpr float kFadedAlpha = 0.5f;
+constexpr Place kCountPlace = Place::At(Align::BottomRight, {-5, -1}, {56, 28});
+constexpr TextStyle kCountStyle{
+    .size = 20, .colour = Theme::kWhite, .align = TextAlign::Right, .wrap = false, .outline = Theme::kInk};
+
+constexpr float kWearInset = 12;
+constexpr float kWearHeight = 4;
+constexpr float kWearEdge = 1.5f;
+constexpr float kBadlyWorn = 0.25f;
+
+}  // namespace
+
+ItemCell::ItemCell(std::string id)
+    : Control(std::move(id)), countText(Add<Label>(kCountPlace, Text{}, kCountStyle)) {
+    SetSize({Theme::kSlotSize, Theme::kSlotSize});
+}
+
+void ItemCell::SetCount(int value, Colour colour) {
+    countText.SetColour(colour);
+    if (std::exchange(count, value) != value) countText.SetText(count > 0 ? std::to_string(count) : "");
+}
+
+void ItemCell::Draw(WidgetPainter& painter, const Rect& rect) const {
+    if (!frame.empty()) painter.DrawSprite(outline ? "ui_slot_selected" : frame, rect);
+    if (item->IsEmpty()) return;
+    const Vec2 shape = item->itemSprite->size / std::max(item->itemSprite->size.x, item->itemSprite->size.y);
+    const float length = std::min(rect.w, rect.h) * (IsPressed() ? kPressedItemShare : kItemShare);
+    painter.DrawSprite(*item->itemSprite, Rect::Around(rect.Centre(), shape * length),
+                       kWhite.WithAlpha(faded ? kFadedAlpha : 1));
+    if (metaData > 0) DrawWear(painter, rect);
+}
+
+void ItemCell::DrawWear(WidgetPainter& painter, const Rect& rect) const {
+    const auto* tool = item->As<ToolBase>();
+    if (!tool || metaData >= tool->durability) return;
+    const float left = metaData / tool->durability;
+    const Rect bar{rect.x + kWearInset, rect.Max().y - kWearInset, rect.w - 2 * kWearInset, kWearHeight};
+    painter.FillRect(bar.Grown(kWearEdge), Theme::kInk);
+    painter.FillRect({bar.x, bar.y, bar.w * left, bar.h}, left < kBadlyWorn ? Theme::kRed : Theme::kGreen);
+}
+
+}  // namespace brindlecot
