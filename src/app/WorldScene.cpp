@@ -5,6 +5,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "environment/EffectsManager.h"
+#include "environment/LightController.h"
+#include "environment/VFXManager.h"
+#include "environment/WeatherManager.h"
 #include "save/GameManager.h"
 #include "world/Cleaner.h"
 #include "world/LayerContacts.h"
@@ -17,6 +20,9 @@ namespace {
 
 void AddEnvironment(Scene& scene, WorldLinks& links) {
     links.sounds = scene.CreateWith<EffectsManager>("Effects");
+    links.lighting = scene.CreateWith<LightController>("Lighting");
+    scene.CreateWith<WeatherManager>("Weather", ActiveSave());
+    scene.CreateWith<VFXManager>("LayerDisplay");
     scene.CreateWith<Cleaner>("KillZone");
 }
 

@@ -16,11 +16,10 @@ void LitArea::Add(Cell cell) {
 void LitArea::GrowAround(Cell cell, int rowsBelow) {
     bounds.left = std::min(bounds.left, cell.x - 1);
     bounds.right = std::max(bounds.right, cell.x + 1);
-    if (cell.y < bounds.bottom + rowsBelow) {
-        bounds.bottom = cell.y - rowsBelow;
-    } else {
-        bounds.top = std::max(bounds.top, cell.y + kRowsAbove);
-    }
+    const bool deepens = cell.y < bounds.bottom + rowsBelow;
+    if (deepens) bounds.bottom = cell.y - rowsBelow;
+    // One free row above will do for a block that deepens the area, as the first one does.
+    if (!deepens || cell.y >= bounds.top) bounds.top = std::max(bounds.top, cell.y + kRowsAbove);
 }
 
 void LitArea::Remove(Cell cell) {
