@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "save/WorldFiles.h"
 #include "save/WorldSaveManager.h"
 #include "save/file/WorldJson.h"
 #include "save/file/WorldLimits.h"
-#include "support/TemporaryFolder.h"
 
 namespace brindlecot {
 namespace {

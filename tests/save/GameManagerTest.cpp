@@ -175,11 +175,15 @@ TEST_F(GameManagerTest, AFullDiskFailsTheSaveAndTheNextOneSucceeds) {
 }
 
 TEST_F(GameManagerTest, AReadOnlyFolderFailsTheSave) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     using std::filesystem::perms;
     Play("Home", PlayedFor(0));
-    permissions(folder.GetPath(), perms::owner_read | perms::owner_exec);
+    permissions(folder.GetPath(), perms::owner_read | perms::owner_exec | perms::others_exec);
+    // Permissions do not bind the superuser, so it steps down; for anyone else this changes nothing.
+    constexpr uid_t kNobody = 65534;
+    const uid_t user = geteuid();
+    std::ignore = seteuid(kNobody);
     ExpectFailedSave();
+    ASSERT_EQ(seteuid(user), 0);
     permissions(folder.GetPath(), perms::owner_all);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -46,9 +47,18 @@ void AppendWithExponent(std::string& out, std::string digits, int exponent) {
     fmt::format_to(std::back_inserter(out), "{}E{:+03}", digits, exponent);
 }
 
+/// Moves the characters that need no escape from the start of the text into `out`.
+void AppendPlainRun(std::string& out, std::string_view& text) {
+    const auto isPlain = [](unsigned char byte) {
+        return byte >= ' ' && byte <= kLastAscii && byte != '"' && byte != '\\';
+    };
+    const auto length = static_cast<std::size_t>(std::ranges::find_if_not(text, isPlain) - text.begin());
+    out.append(text.data(), length);
+    text.remove_prefix(length);
+}
+
 void AppendAscii(std::string& out, char character) {
-    const bool mayNeedEscape = character < ' ' || character == '"' || character == '\\';
-    const std::size_t escape = mayNeedEscape ? kEscapedCharacters.find(character) : std::string_view::npos;
+    const std::size_t escape = kEscapedCharacters.find(character);
     if (escape == std::string_view::npos) {
         out += character;
     } else {
@@ -60,7 +70,7 @@ void AppendAscii(std::string& out, char character) {
 
 void AppendJsonInteger(std::string& out, std::int64_t value) {
     char buffer[kNumberBufferSize];
-    out.append(buffer, std::to_chars(buffer, std::end(buffer), value).ptr);
+    out.append(buffer, std::to_chars(buffer, std::end(buffer), value).ptr - buffer);
 }
 
 void AppendJsonFloat(std::string& out, float value) {
@@ -81,7 +91,7 @@ void AppendJsonFloat(std::string& out, float value) {
 
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    while (!text.empty()) {
+    for (AppendPlainRun(out, text); !text.empty(); AppendPlainRun(out, text)) {
         const char32_t code = TakeCodePoint(text);
         if (code <= kLastAscii) {
             AppendAscii(out, static_cast<char>(code));
