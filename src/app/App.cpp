@@ -1,10 +1,11 @@
 #include "app/App.h"
 
+#include "app/MenuScenes.h"
+#include "app/ServiceListings.h"
 #include "app/WorldScene.h"
 #include "core/DataManager.h"
-#include "core/EventManager.h"
-#include "core/text/LocalisationManager.h"
 #include "core/Scenes.h"
+#include "core/text/LocalisationManager.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/scene/SceneManager.h"
 #include "save/GameManager.h"
@@ -15,7 +16,8 @@ namespace brindlecot {
 namespace {
 
 void RegisterScenes(SceneManager& scenes) {
-    scenes.Register(Scenes::kLaunch, [](Scene& scene) { scene.CreateWith<EventManager>("EventBus"); });
+    scenes.Register(Scenes::kLaunch, BuildLaunchScene);
+    scenes.Register(Scenes::kMenu, BuildMenuScene);
     for (int index : {Scenes::kSurvival, Scenes::kCreative, Scenes::kTutorial})
         scenes.Register(index, BuildWorldScene);
 }
@@ -30,6 +32,7 @@ void CreateLastingManagers(Scene& scene) {
 
 App::App(EngineConfig config) : engine(std::move(config)) {
     GetData();  // Broken definitions stop the game here, and not in the middle of a world.
+    RegisterListings(services.GetGameService());
     SceneManager& scenes = engine.GetScenes();
     RegisterScenes(scenes);
     CreateLastingManagers(scenes.GetPersistentScene());

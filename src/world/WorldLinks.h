@@ -76,6 +76,10 @@ public:
 
     /// The grid has just given up the fluid at the site.
     virtual void RemoveFluid(Site site) = 0;
+
+    /// True from its creation until the fluids of the loaded world have settled. The loading screen waits for
+    /// it.
+    virtual bool IsSettingUp() const = 0;
 };
 
 /// How the world and its blocks reach the folders above them. The world scene wires these.

@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kDragFrames = 8;
 
+// In seconds. Fluids get up to a minute to settle.
+constexpr double kLongestSceneChange = 1;
+constexpr double kLongestLoad = 90;
+
 }  // namespace
 
 // Scenes are loaded by a frame; after the second, the app has gone wherever its launch leads at once.
@@ -26,10 +30,21 @@ Driver::Driver(EngineConfig config) : app(std::move(config)) {
 
 void Driver::Play(const std::string& worldName) {
     ReachMenu();
-    throw DriverError("no world is listed as \"" + worldName + "\"");
+    if (!IsShown("worlds")) Tap("menu.play");
+    const std::string playButton = "worlds.play." + worldName;
+    if (!IsShown(playButton)) throw DriverError("no world is listed as \"" + worldName + "\"");
+    Tap(playButton);
+    if (!WaitUntil([this] { return !IsShown("loading"); }, kLongestLoad))
+        throw DriverError("the world never loaded");
+    if (!GameManager::instance->IsGameReached()) throw DriverError("the world could not be loaded");
 }
 
-void Driver::ReachMenu() {}
+void Driver::ReachMenu() {
+    if (IsShown("launch") && !IsShown("consent")) Tap("launch.play");
+    if (IsShown("consent")) Tap("consent.accept");
+    const auto isInMenu = [this] { return IsShown("menu") && !IsShown("launch"); };
+    if (!WaitUntil(isInMenu, kLongestSceneChange)) throw DriverError("the main menu is not shown");
+}
 
 void Driver::RunFrames(long count) {
     if (GetEngine().IsQuitting()) throw DriverError("the app has quit");

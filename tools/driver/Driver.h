@@ -39,6 +39,8 @@ public:
 
     /// Taps through launch, consent and the world list; returns when the loading screen has gone.
     void Play(const std::string& worldName);
+    /// The first half of that: from the launch scene to the main menu.
+    void ReachMenu();
 
     void RunFrames(long count);
     void Wait(double seconds);
@@ -75,7 +77,6 @@ private:
     int FreeFinger() const;
     void DownAt(int finger, Vec2 pixel);
     void MoveTo(int finger, Vec2 pixel);
-    void ReachMenu();
 
     App app;
     std::set<int> fingers;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brindlecot {
+
+class Scene;
+
+void BuildLaunchScene(Scene& scene);
+void BuildMenuScene(Scene& scene);
+
+}  // namespace brindlecot

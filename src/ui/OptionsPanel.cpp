@@ -1,0 +1,84 @@
+#include "ui/OptionsPanel.h"
+
+#include "core/StoredSettings.h"
+#include "core/text/Languages.h"
+#include "core/text/LocalisationManager.h"
+#include "core/text/LocalisedText.h"
+#include "engine/widgets/Widgets.h"
+#include "ui/MusicManager.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr Vec2 kWindowSize{1000, 580};
+constexpr float kQuietestDecibels = -40;
+
+Widget& AddSection(Widget& row, std::string_view headingKey) {
+    auto& column = row.Add<Picture>(Place::Fill(), "ui_card").Add<Column>(Place::Fill(24, 12, 24, 12), 8.0f);
+    column.Add<LocalisedText>(Place::Height(44), headingKey, Theme::kCaption.Sized(20).Left());
+    return column;
+}
+
+void SetMusicOn(bool on) {
+    if (MusicManager::instance) MusicManager::instance->ToggleMusicOn(on);
+}
+
+void SetVolume(float decibels) {
+    if (MusicManager::instance) MusicManager::instance->SetMasterVolume(decibels);
+}
+
+}  // namespace
+
+OptionsPanel::OptionsPanel(const Listeners& listeners, std::function<void()> closed)
+    : Dialog("options", Tr("Options"), kWindowSize),
+      columns(GetBody().Add<Row>(Place::Fill(), 16.0f)),
+      sound(AddSection(columns, "Sound and language")),
+      gameplay(AddSection(columns, "Gameplay")) {
+    using namespace StoredSettings;
+    AddSwitch(sound, "options.music", Tr("Music"), kMusicOn, SetMusicOn);
+    AddVolume("options.music_volume", kVolume, SetVolume);
+    AddSwitch(sound, "options.effects", Tr("Sound effects"), kEffectsOn, listeners.effects);
+    AddVolume("options.effects_volume", kEffectsVolume, listeners.effectsVolume);
+    AddLanguages();
+    AddSwitch(gameplay, "options.auto_jump", Tr("Auto-jump"), kAutoJump, listeners.autoJump);
+    AddSwitch(gameplay, "options.lighting", Tr("Lighting"), kLightingOn, listeners.lighting);
+    AddSwitch(gameplay, "options.vibration", Tr("Vibration"), kVibrationOn, listeners.vibration);
+    onClose = [this, closed = std::move(closed)] {
+        SavePrefs();
+        if (closed) closed();
+    };
+    SetVisible(false);
+}
+
+void OptionsPanel::AddSwitch(Widget& column, std::string id, Text text, const StoredSwitch& setting,
+                             const std::function<void(bool)>& listener) {
+    const auto& toggle = column.Add<Toggle>(std::move(id), std::move(text), setting.IsOn(), listener);
+    writers.emplace_back([&toggle, &setting] { setting.SetOn(toggle.IsOn()); });
+    if (listener) listener(toggle.IsOn());
+}
+
+void OptionsPanel::AddVolume(std::string id, const StoredSetting<float>& setting,
+                             const std::function<void(float)>& listener) {
+    auto& row = sound.Add<Row>(Place::Height(Theme::kTouchSize));
+    row.Add<Picture>(Place::Size(36, 36), "icon_speaker");
+    const auto& slider = row.Add<Slider>(std::move(id), kQuietestDecibels, 0.0f, setting.Get(), listener);
+    writers.emplace_back([&slider, &setting] { setting.Set(slider.GetValue()); });
+    if (listener) listener(slider.GetValue());
+}
+
+void OptionsPanel::AddLanguages() {
+    std::vector<Text> names;
+    for (const Language& language : kLanguages) names.emplace_back(std::string(language.ownName));
+    auto& row = sound.Add<Row>(Place::Height(Theme::kTouchSize + Theme::kGap));
+    row.Add<Picture>(Place::Size(36, 36), "icon_globe");
+    row.Add<DropDown>("options.language", std::move(names),
+                      SpokenLanguage(LocalisationManager::Get().GetLanguageInt()),
+                      [](int selection) { LocalisationManager::Get().LanguageSelected(selection); });
+}
+
+void OptionsPanel::SavePrefs() const {
+    for (const auto& write : writers) write();
+    StoredSettings::Save();
+}
+
+}  // namespace brindlecot

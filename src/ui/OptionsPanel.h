@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/widgets/Dialog.h"
+
+namespace brindlecot {
+
+struct StoredSwitch;
+template <typename Value, typename Fallback>
+struct StoredSetting;
+
+/// The options of the main menu and of the pause menu. It starts hidden, from the stored settings, and writes
+/// them all when it closes. Music and language change at once; so does whatever has a listener.
+class OptionsPanel final : public Dialog {
+public:
+    /// Each is told the stored value when the panel is made, and then every change. Any may be empty.
+    struct Listeners {
+        std::function<void(bool)> effects;
+        std::function<void(float)> effectsVolume;
+        std::function<void(bool)> vibration;
+        std::function<void(bool)> lighting;
+        std::function<void(bool)> autoJump;
+    };
+
+    explicit OptionsPanel(const Listeners& listeners = {}, std::function<void()> closed = {});
+
+    /// The column of gameplay switches, for a menu that has more of them.
+    Widget& GetGameplayColumn() { return gameplay; }
+
+private:
+    void AddSwitch(Widget& column, std::string id, Text text, const StoredSwitch& setting,
+                   const std::function<void(bool)>& listener);
+    void AddVolume(std::string id, const StoredSetting<float, float>& setting,
+                   const std::function<void(float)>& listener);
+    void AddLanguages();
+    void SavePrefs() const;
+
+    Widget& columns;
+    Widget& sound;
+    Widget& gameplay;
+    std::vector<std::function<void()>> writers;  ///< One for each control, which writes its setting.
+};
+
+}  // namespace brindlecot

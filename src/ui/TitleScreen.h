@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/Sky.h"
+
+namespace brindlecot {
+
+/// What the launch screen and the main menu share: sky, floating island, logo and version.
+class TitleScreen final : public Sky {
+public:
+    explicit TitleScreen(const std::string& id);
+
+    /// The column below the logo, for the screen's own controls.
+    Widget& GetControls() { return controls; }
+
+private:
+    void Update(float seconds) override;
+
+    Widget& stage;  ///< Keeps the reference size, in the middle of any screen.
+    Widget& island;
+    Widget& controls;
+};
+
+}  // namespace brindlecot

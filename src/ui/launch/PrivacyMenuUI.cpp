@@ -1,0 +1,87 @@
+#include "ui/launch/PrivacyMenuUI.h"
+
+#include "core/CanvasOrder.h"
+#include "core/Scenes.h"
+#include "core/StoredSettings.h"
+#include "core/text/Languages.h"
+#include "core/text/LocalisationManager.h"
+#include "core/text/LocalisedText.h"
+#include "engine/widgets/Widgets.h"
+#include "ui/OpenLink.h"
+#include "ui/TitleScreen.h"
+#include "ui/launch/PrivacyManager.h"
+
+namespace brindlecot {
+namespace {
+
+/// The play button of each language, in that language.
+constexpr std::array<const char*, kLanguages.size()> kLanguageTexts{
+    "العب بالعربية",     "Auf Deutsch spielen", "Play in English",    "Jugar en español",
+    "Jouer en français", "日本語でプレイ",      "Jogar em português", "Играть на русском",
+};
+
+bool WasAcceptedBefore() {
+    using namespace StoredSettings;
+    if (!kPrivacyAccepted.Exists()) kPrivacyAccepted.SetOn(false);
+    return kPrivacyAccepted.IsOn() && kLanguageInt.Exists() && PrivacyManager::HasGivenGDPRConsent();
+}
+
+void AddPrivacyNotice(Widget& column) {
+    auto& card = column.Add<Picture>(Place::Height(190), "ui_menu_card");
+    card.Add<LocalisedText>(Place::Fill(24, 12, 24, 92), "launch.notice",
+                            Theme::kBody.Sized(20).Aligned(TextAlign::Centre));
+    card.Add<Button>(Place::At(Align::Bottom, {0, -20}, {340, 64}), "launch.privacy", Tr("Privacy policy"),
+                     [] { OpenLink(Link::PrivacyPolicy); });
+}
+
+}  // namespace
+
+void PrivacyMenuUI::OnFirstFrame() {
+    auto& canvas = GetObject().AddComponent<Canvas>(CanvasOrder::kMenu);
+    if (WasAcceptedBefore()) {
+        canvas.Add<Panel>(kBlack);
+        return GetEngine().GetScenes().LoadScene(Scenes::kMenu);
+    }
+    Widget& column = canvas.Add<TitleScreen>("launch").GetControls();
+    AddPlayButtons(column);
+    column.Add(Place::Height(Theme::kGap));
+    AddPrivacyNotice(column);
+}
+
+void PrivacyMenuUI::AddPlayButtons(Widget& column) {
+    const int language = SpokenLanguage(LocalisationManager::Get().GetLanguageInt());
+    const Text words = language == kEnglish ? Tr("Play") : kLanguageTexts[language];
+    auto& play = column.Add<Button>(
+        Place::Height(96), "launch.play", words, [this] { PlayPressed(); }, ButtonStyle::Primary);
+    play.GetLabel().SetStyle(Theme::kTitle.Coloured(kWhite));
+    if (language == kEnglish) return;
+    column.Add<Button>(Place::Height(72), "launch.play_english", kLanguageTexts[kEnglish],
+                       [this] { PlayPressedEnglish(); });
+}
+
+void PrivacyMenuUI::PlayPressed() {
+    StoredSettings::kPrivacyAccepted.SetOn(true);
+    StoredSettings::Save();
+    if (!std::exchange(isLoading, true)) StartRoutine(LoadMainMenu());
+    m_privacyManager.TryShowConsentWindow([self = Handle(*this)] {
+        if (self) self->consentAnswered = true;
+    });
+}
+
+void PrivacyMenuUI::PlayPressedEnglish() {
+    LocalisationManager::Get().LanguageSelected(kEnglish);
+    PlayPressed();
+}
+
+Routine PrivacyMenuUI::LoadMainMenu() {
+    SceneManager& scenes = GetEngine().GetScenes();
+    const auto load = scenes.LoadSceneAdditive(Scenes::kMenu);
+    load->allowActivation = false;
+    while (!load->done) {
+        if (consentAnswered) handover.ActivateWhenHeld(*load);
+        co_await Wait::NextFrame();
+    }
+    scenes.UnloadScene(GetObject().GetScene());
+}
+
+}  // namespace brindlecot

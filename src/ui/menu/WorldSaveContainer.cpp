@@ -1,0 +1,76 @@
+#include "ui/menu/WorldSaveContainer.h"
+
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Texture.h"
+#include "engine/widgets/Widgets.h"
+#include "save/WorldFiles.h"
+#include "ui/menu/CloudButton.h"
+#include "ui/menu/WorldSelect.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr Colour kNormalSaveColour = Colour::Hex(0xe2f3d3);
+constexpr Colour kCreativeSaveColour = Colour::Hex(0xeadffb);
+constexpr float kMargin = 14;
+constexpr float kThumbnailHeight = (WorldSaveContainer::kWidth - 2 * kMargin) *
+                                   WorldSaveManager::kThumbnailHeight / WorldSaveManager::kThumbnailWidth;
+
+Text PlayTimeText(double seconds) {
+    constexpr double kMinute = 60;
+    constexpr double kHour = 60 * kMinute;
+    return Tr("{0}h {1}m", std::floor(seconds / kHour), std::floor(std::fmod(seconds, kHour) / kMinute));
+}
+
+}  // namespace
+
+WorldSaveContainer::WorldSaveContainer(const WorldSaveManager::WorldData& data, WorldSelect& worldSelect)
+    : Picture("ui_card"),
+      m_worldSelect(worldSelect),
+      m_saveName(data.worldName),
+      m_isCreative(data.worldSaveMode == WorldSaveMode::CREATIVE) {
+    SetPlace(Place::Width(kWidth));
+    SetTint(m_isCreative ? kCreativeSaveColour : kNormalSaveColour);
+    auto& column = Add<Column>(Place::Fill(kMargin), 8.0f);
+    AddThumbnail(column);
+    column.Add<Label>(Place::Fill(), CaptionOf(m_saveName), Theme::kText.Sized(28)).SetId(IdOf("name"));
+    auto& facts = column.Add<Row>(Place::Size(-2 * Theme::kGap, 40));
+    facts.Add<Label>(Place::Fill(), Tr(m_isCreative ? "CREATIVE" : "SURVIVAL"), Theme::kCaption.Left())
+        .SetId(IdOf("mode"));
+    facts.Add<Label>(Place::Fill(), PlayTimeText(data.playTime), Theme::kCaption.Right()).SetId(IdOf("time"));
+    AddButtons(column);
+}
+
+Text WorldSaveContainer::CaptionOf(const std::string& saveName) {
+    if (saveName == "SaveData") return Tr("Survival Save");
+    if (saveName == "SaveDataCreative") return Tr("Creative Save");
+    return saveName;
+}
+
+void WorldSaveContainer::AddThumbnail(Widget& column) const {
+    auto& picture = column.Add<Picture>(Place::Height(kThumbnailHeight), "ui_world_thumbnail");
+    if (auto image = Image::ReadPng(WorldFiles::GetThumbnailPath(m_saveName))) {
+        picture.SetTexture(std::make_shared<Texture>(std::move(*image)));
+    }
+    picture.SetStretched(true);
+    picture.Add<Picture>(Place::Fill(-3), "ui_picture_frame");
+}
+
+void WorldSaveContainer::AddButtons(Widget& column) {
+    auto& row = column.Add<Row>(Place::Height(Theme::kTouchSize), 8.0f);
+    row.Add<Button>(IdOf("delete"), Icon{"icon_bin"}, [this] { m_worldSelect.PromptDelete(m_saveName); });
+    row.Add<Button>(Place::Fill(), IdOf("play"), Tr("Play"), [this] { PlaySave(); }, ButtonStyle::Primary);
+    row.Add<CloudButton>(Place::Width(Theme::kTouchSize), IdOf("upload"), Icon{"icon_cloud_up"},
+                         [this] { WorldSaveManager::instance->UploadSaveToCloud(m_saveName); });
+}
+
+std::string WorldSaveContainer::IdOf(std::string_view part) const {
+    return fmt::format("worlds.{}.{}", part, m_saveName);
+}
+
+void WorldSaveContainer::PlaySave() {
+    WorldSaveManager::instance->PlaySave(m_saveName, m_isCreative);
+    m_worldSelect.CloseWindow();
+}
+
+}  // namespace brindlecot
