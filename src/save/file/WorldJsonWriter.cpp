@@ -5,10 +5,16 @@
 namespace brindlecot {
 namespace {
 
+constexpr std::size_t kTypicalBytesPerBlock = 80;
+
 /// Walks a record tree depth first and appends each value in the form of its type.
 class WorldJsonWriter {
 public:
     std::string WriteWorld(const SavedList& world) && {
+        // Growing the text step by step would cost as much as writing it.
+        std::size_t blockCount = 0;
+        for (const auto& table : world.savableBlocks.baseBlockDictionary) blockCount += table.size();
+        out.reserve(blockCount * kTypicalBytesPerBlock);
         Write(world);
         return std::move(out);
     }
