@@ -8,6 +8,7 @@
 #include "environment/LightController.h"
 #include "environment/VFXManager.h"
 #include "environment/WeatherManager.h"
+#include "furniture/FadeToBlack.h"
 #include "save/GameManager.h"
 #include "world/Cleaner.h"
 #include "world/LayerContacts.h"
@@ -24,6 +25,7 @@ void AddEnvironment(Scene& scene, WorldLinks& links) {
     scene.CreateWith<WeatherManager>("Weather", ActiveSave());
     scene.CreateWith<VFXManager>("LayerDisplay");
     scene.CreateWith<Cleaner>("KillZone");
+    scene.CreateWith<FadeToBlack>("SleepFade");
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ public:
     const BlockBase& GetBlock() const { return *block; }
     SpriteRenderer& GetRenderer() const { return *renderer; }
 
+    /// Shows another sprite, and gives a polygon collider its outline.
+    void Reshape(const Sprite& sprite) const;
+
     /// Changes whenever a behaviour arrives next to this block, so that what was found there can be kept.
     std::uint32_t GetNeighbourhoodVersion() const { return neighbourhoodVersion; }
 
@@ -54,9 +57,6 @@ protected:
 
     /// The side on which the player stands: the longer axis wins, a tie is horizontal, the same column LEFT.
     FacingDirect GetSideOfPlayer() const;
-
-    /// Shows another sprite, and gives a polygon collider its outline.
-    void Reshape(const Sprite& sprite) const;
 
     /// Redraws the tileable neighbours on this layer that share one of these kinds of connection.
     void RefreshNeighbours(std::span<const TileType> tileTypes) const;
