@@ -1,6 +1,15 @@
 #include "app/BlockBehaviours.h"
 
 #include "core/ItemIds.h"
+#include "furniture/Bed.h"
+#include "furniture/Door.h"
+#include "furniture/Hatch.h"
+#include "furniture/Stairs.h"
+#include "power/CreativeBattery.h"
+#include "power/HandCrankedGenerator.h"
+#include "power/SolarPanel.h"
+#include "power/SolidFuelGenerator.h"
+#include "power/ThermalGenerator.h"
 #include "world/LightBlock.h"
 
 namespace brindlecot {
@@ -19,6 +28,9 @@ BlockBehaviour Decoration(const BlockBase& block) {
     const int id = block.itemID;
 
     if (id == kGlowLamp) return kAtOnce<LightBlock>;
+    if (block.As<LargeBlockBase>()) return id == kBed ? kAtOnce<Bed> : kAtOnce<Door>;
+    if (block.itemName.find("Hatch") != std::string::npos) return kAtOnce<Hatch>;
+    if (block.itemName.find("Stair") != std::string::npos) return kAtOnce<Stairs>;
     return {};
 }
 
@@ -26,6 +38,12 @@ BlockBehaviour Machine([[maybe_unused]] const BlockBase& block) {
     // Storage and crafting
 
     // Power
+    if (block.itemID == kCreativeBattery) return kDelayed<CreativeBattery>;
+    if (block.itemID == kHandCrank) return kDelayed<HandCrankedGenerator>;
+    if (Contains(kBatteries, block.itemID)) return kDelayed<BasicBattery>;
+    if (Contains(kSolidFuelGenerators, block.itemID)) return kDelayed<SolidFuelGenerator>;
+    if (Contains(kThermalGenerators, block.itemID)) return kDelayed<ThermalGenerator>;
+    if (Contains(kSolarPanels, block.itemID)) return kDelayed<SolarPanel>;
 
     // Machines
     return {};
@@ -42,6 +60,7 @@ BlockBehaviour Pipe([[maybe_unused]] const BlockBase& block) {
 
 BlockBehaviour BehaviourOf(const BlockBase& block) {
     switch (block.itemType) {
+        case ItemTypes::CABLES: return kAtOnce<ElectricalBase>;
         case ItemTypes::DECORATIVE: return Decoration(block);
         case ItemTypes::MACHINES: return Machine(block);
         case ItemTypes::PIPES: return Pipe(block);

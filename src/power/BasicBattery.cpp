@@ -1,0 +1,19 @@
+#include "power/BasicBattery.h"
+
+#include <cmath>
+
+#include "inventory/window/BlockWindow.h"
+
+namespace brindlecot {
+
+bool BasicBattery::Interact(const ItemBase& /*item*/, float /*metaData*/) {
+    OpenWindow();
+    return false;
+}
+
+void BasicBattery::BuildWindow(BlockWindow& window) {
+    window.GetBody().AddEnergy([this] { return std::rint(GetPowerStored()); },
+                               GetDefinition().maxPowerStorage);
+}
+
+}  // namespace brindlecot

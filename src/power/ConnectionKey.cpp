@@ -1,0 +1,61 @@
+#include "power/ConnectionKey.h"
+
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+
+namespace {
+
+struct Look {
+    int offset;
+    float rotation;
+};
+
+// Indexed by the key's bits: south 1, north 2, west 4, east 8.
+constexpr Look kLooks[] = {
+    {0, 0},    // none
+    {1, 180},  // S
+    {1, 0},    // N
+    {2, 0},    // NS
+    {1, 90},   // W
+    {3, 90},   // WS
+    {3, 0},    // NW
+    {4, 90},   // NWS
+    {1, -90},  // E
+    {3, 180},  // ES
+    {3, -90},  // NE
+    {4, -90},  // NES
+    {2, 90},   // WE
+    {4, 180},  // WES
+    {4, 0},    // NWE
+    {5, 0},    // NWES
+};
+
+}  // namespace
+
+ConnectionKey ConnectionKey::Find(Site site, std::span<const TileType> tileTypes,
+                                  const std::function<bool(FacingDirect, BlockComponent&)>& accepts) {
+    ConnectionKey key;
+    for (FacingDirect side : kFlatSides) {
+        auto* neighbour = GetWorld().FindBehaviour<BlockComponent>(site.Toward(side));
+        const auto* tile = dynamic_cast<const ITile*>(neighbour);
+        if (tile && tile->Offers(tileTypes) && (!accepts || accepts(side, *neighbour))) key.Add(side);
+    }
+    return key;
+}
+
+int ConnectionKey::GetSpriteOffset() const {
+    return kLooks[sides].offset;
+}
+
+float ConnectionKey::GetRotation() const {
+    return kLooks[sides].rotation;
+}
+
+void ConnectionKey::Show(const BlockComponent& block, std::span<const Sprite* const> sprites,
+                         int base) const {
+    block.Reshape(*sprites[static_cast<std::size_t>(base + GetSpriteOffset())]);
+    block.GetObject().SetRotation(GetRotation());
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "world/NeighbourCache.h"
+
+namespace brindlecot {
+
+/// Which of several equally needy receivers is served first.
+enum class Ties {
+    TakeTurns,  ///< The last in neighbour order, but whoever led the previous time is set back.
+    FirstFoundWins
+};
+
+/// The distribution rule of cables, batteries, generators and liquid pipes: an amount is offered to the
+/// neighbours that are not full, the highest priority first and among those the emptiest.
+template <class Receiver>
+class Distributor {
+public:
+    /// Returns what nobody took. `held(receiver)` is what a neighbour holds, or nothing when it is to be
+    /// passed over; `offer(receiver, amount)` returns what it takes.
+    template <class Held, class Offer>
+    float Distribute(const BlockComponent& owner, float amount, Ties ties, Held held, Offer offer) {
+        // The offer list grows from the middle: the best so far to the front, the others to the back.
+        std::array<Receiver*, 2 * kAllSides.size()> list;
+        auto head = list.begin() + kAllSides.size();
+        auto tail = head;
+        float best = kWorstScore;
+        for (const Handle<Receiver>& neighbour : neighbours.Get(owner)) {
+            Receiver* receiver = neighbour.Get();
+            const std::optional<float> stored =
+                receiver && !receiver->IsFull() ? held(*receiver) : std::optional<float>();
+            if (!stored) continue;
+
+            const float handicap = ties == Ties::TakeTurns && receiver == lastFirst ? kTurnHandicap : 0;
+            const float score =
+                *stored + handicap - kPriorityWorth * static_cast<float>(receiver->GetPriority());
+            const bool leads = ties == Ties::TakeTurns ? score <= best : score < best;
+            *(leads ? --head : tail++) = receiver;
+            best = std::min(best, score);
+        }
+
+        if (head != tail) lastFirst = *head;
+        for (; head != tail && amount > 0; ++head) amount -= offer(**head, amount);
+        return amount;
+    }
+
+private:
+    static constexpr float kWorstScore = 1e9f;
+    static constexpr float kPriorityWorth = 100'000;
+    static constexpr float kTurnHandicap = 200;
+
+    NeighbourCache<Receiver> neighbours;
+
+    /// Only ever compared, so it may outlive its block.
+    const Receiver* lastFirst = nullptr;
+};
+
+}  // namespace brindlecot

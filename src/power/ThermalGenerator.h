@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/definitions/ThermalGeneratorBase.h"
+#include "core/interfaces/LiquidExchange.h"
+#include "power/BurningGenerator.h"
+
+namespace brindlecot {
+
+/// Burns lava from a tank that pipes fill, and empties the lava buckets in its slots when the tank runs low.
+class ThermalGenerator final : public BurningGenerator, public ILiquid {
+public:
+    void Init() override;
+    void BuildWindow(BlockWindow& window) override;
+
+    bool IsFull() const override { return CurrentLiquid() >= GetThermal().maxLavaStorage; }
+    float AddLiquid(float availableLiquid, LiquidType liquidType) override;
+    float CurrentLiquid() const override { return tank->liquidStored; }
+    int GetPriority() const override { return kPriority; }
+    LiquidType GetLiquidType() const override { return LiquidType::LAVA; }
+    bool IsLiquidsEmpty() const override { return false; }
+
+    /// Pours the first lava bucket into the tank, whole, even past the tank's capacity.
+    bool TryUseBucket();
+
+private:
+    static constexpr int kPriority = 5;
+
+    const ThermalGeneratorBase& GetThermal() const {
+        return static_cast<const ThermalGeneratorBase&>(GetBlock());
+    }
+    std::optional<float> TakeFuel() override;
+
+    SavableLiquidMachine* tank = nullptr;
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,119 @@
+#include "core/ItemIds.h"
+#include "environment/WeatherManager.h"
+#include "power/ElectricalBase.h"
+#include "power/SolarPanel.h"
+#include "power/ThermalGenerator.h"
+#include "support/GameTest.h"
+
+namespace brindlecot {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Cell kAt{5, 2};
+
+class GeneratorTest : public FlatWorldTest {
+protected:
+    void Build(const char* name) {
+        Place(name, kAt);
+        Settle();
+    }
+
+    static BurningGenerator& Burner() { return BlockAt<BurningGenerator>(kAt); }
+    static void Feed(const ItemBase& item) { ASSERT_TRUE(Burner().AddItem(item, FacingDirect::UP, 0)); }
+};
+
+TEST_F(GeneratorTest, CrankingFeedsTheNeighbourAndStopsOneStepPastFull) {
+    Build("Hand Crank");
+    auto& crank = BlockAt<BaseGenerator>(kAt);
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(crank.Interact(Item("Dirt"), 0));
+    const float capacity = crank.GetBlock().As<GeneratorBase>()->maxPowerStorage;
+    EXPECT_EQ(crank.GetPowerStored(), capacity);
+
+    Place("Basic Battery", kAt.Right());
+    Run(8s);
+    EXPECT_NEAR(BlockAt<ElectricalBase>(kAt.Right()).CurrentEnergy(), capacity, 0.01);
+    EXPECT_TRUE(crank.IsIdle());
+}
+
+TEST_F(GeneratorTest, ABurnResumesWithTheTimeItHadLeftAndThenTakesTheNextUnit) {
+    const ItemBase& fuel = Item("Oak Log");
+    Build("Basic Fuel Generator");
+    Feed(fuel);
+    Feed(fuel);
+    Run(4s);
+    SaveAndReload();
+    Run(std::chrono::duration<double>(fuel.burnTime - 4.5));
+    EXPECT_THAT(Burner().GetInputs().GetItems(), ElementsAre(Stack("Oak Log", 1)));
+    Run(0.6s);
+    EXPECT_TRUE(Burner().GetInputs().IsEmpty());
+
+    Run(std::chrono::duration<double>(fuel.burnTime));
+    EXPECT_FALSE(Burner().isBurning());
+    const float made = Burner().GetPowerStored();
+    EXPECT_GT(made, 0);
+    Run(5s);
+    EXPECT_EQ(Burner().GetPowerStored(), made);
+}
+
+TEST_F(GeneratorTest, WhatIsNoFuelBlocksTheSlotAndFallsOutWithTheGenerator) {
+    Build("Basic Fuel Generator");
+    Feed(Item("Stone"));
+    EXPECT_FALSE(Burner().AddItem(Item("Oak Log"), FacingDirect::UP, 0));
+    EXPECT_FALSE(Burner().isBurning());
+    GetWorld().RemoveTile({kAt});
+    Run(0.1s);
+    EXPECT_THAT(Drops(), ElementsAre(Stack("Stone", 1)));
+}
+
+TEST_F(GeneratorTest, AThermalGeneratorTakesOnlyLavaAndNeedsMoreThanOneBurnsWorth) {
+    Build("Basic Thermal Generator");
+    auto& generator = BlockAt<ThermalGenerator>(kAt);
+    const float perBurn = generator.GetBlock().As<ThermalGeneratorBase>()->lavaUsedPerOperation;
+    EXPECT_EQ(generator.AddLiquid(500, LiquidType::WATER), 0);
+    EXPECT_EQ(generator.AddLiquid(perBurn, LiquidType::LAVA), perBurn);
+    EXPECT_FALSE(generator.isBurning());
+
+    Feed(GetData().Item(ItemIds::kClayLavaBucket));
+    SaveAndReload();
+    EXPECT_TRUE(Burner().isBurning());
+    EXPECT_TRUE(Burner().GetInputs().IsEmpty()) << "the clay bucket is used up";
+    EXPECT_EQ(BlockAt<ThermalGenerator>(kAt).CurrentLiquid(), 1000);
+}
+
+TEST_F(GeneratorTest, AnEmptiedBucketThatFindsNoSlotFallsIntoTheWorld) {
+    SavedList world = FlatWorld();
+    world.savableBlocks.baseBlockDictionary[kMainLayer].Set(kAt, "Basic Thermal Generator");
+    world.savableBlocks.saveableSolidFuelGenDictionary[kMainLayer][kAt].inputItems = {
+        {ItemIds::kIronLavaBucket, 2, 0}, {ItemIds::kDirt, 1, 0}};
+    StartWorld(world);
+    Burner().ItemsUpdated();
+    Run(0.1s);
+    EXPECT_EQ(CountDropped(GetData().Item(ItemIds::kIronBucket).itemName), 1);
+    EXPECT_EQ(Burner().GetInputs()[0].amount, 1);
+}
+
+TEST_F(GeneratorTest, ASolarPanelWorksByDayUnderOpenSkyOrGlass) {
+    WeatherManager::instance->tuning.daySpeedMultiplier = 0;
+    Place("Glass", Cell{5, 4});
+    Place("Dirt", Site{{5, 5}, 27});
+    Place("Dirt", Cell{5, 6});
+    Build("Basic Solar Panel");
+    const auto& panel = BlockAt<SolarPanel>(kAt);
+    EXPECT_FALSE(panel.IsGenerating());
+    GetWorld().RemoveTile({{5, 6}});
+    EXPECT_TRUE(panel.IsGenerating());
+
+    for (const auto& [hour, generates] : {std::pair{22, false}, std::pair{7, true}}) {
+        WeatherManager::instance->SetTime(hour);
+        Run(0.1s);
+        EXPECT_EQ(panel.IsGenerating(), generates);
+    }
+
+    Place("Dirt", Cell{5, 6});
+    Run(45s);
+    EXPECT_FALSE(panel.IsGenerating());
+}
+
+}  // namespace
+}  // namespace brindlecot
