@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/definitions/AdItemBracket.h"
@@ -18,6 +20,7 @@ namespace brindlecot {
 /// moving the whole keeps those pointers valid.
 struct Definitions {
     std::vector<std::unique_ptr<ItemBase>> items;
+    std::map<std::string, std::string> itemFiles;  ///< Where each item is authored, by name.
     std::vector<RecipeBase> recipes;
     HandRecipes handRecipes;
     std::vector<TreeBase> trees;

@@ -12,6 +12,7 @@ struct ProgressItem {
     std::string info;   ///< How to do it, in English.
     const Sprite* image = nullptr;
     std::string eventName;  ///< Its key in the world file, and the stat that completes it.
+    int objectiveNumRequired = 1;  ///< The total of that stat which completes it.
 };
 
 }  // namespace brindlecot
