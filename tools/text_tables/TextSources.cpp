@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/content/Entry.h"
 #include "core/text/Languages.h"
 #include "engine/platform/AssetError.h"
 
@@ -51,7 +52,9 @@ std::string TextOf(const Json& object, const char* field) {
 
 StringItems ReadDefinitions(const fs::path& assets) {
     Json files = Json::array();
-    for (const fs::path& path : ListJsonFiles(assets / "data")) files.push_back(ReadJson(path));
+    for (const fs::path& path : ListJsonFiles(assets / "data")) {
+        for (const Entry& entry : ParseEntries(path.string(), ReadFile(path))) files.push_back(Json(entry.fields));
+    }
     std::vector<const Json*> definitions;
     CollectObjects(files, definitions);
 
