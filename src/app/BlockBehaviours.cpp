@@ -5,6 +5,9 @@
 #include "furniture/Door.h"
 #include "furniture/Hatch.h"
 #include "furniture/Stairs.h"
+#include "inventory/blocks/Bin.h"
+#include "inventory/blocks/Container.h"
+#include "inventory/blocks/WorkBench.h"
 #include "power/CreativeBattery.h"
 #include "power/HandCrankedGenerator.h"
 #include "power/SolarPanel.h"
@@ -36,6 +39,8 @@ BlockBehaviour Decoration(const BlockBase& block) {
 
 BlockBehaviour Machine([[maybe_unused]] const BlockBase& block) {
     // Storage and crafting
+    if (block.itemID == kWorkbench) return kDelayed<WorkBench>;
+    if (block.itemID == kBin) return kDelayed<Bin>;
 
     // Power
     if (block.itemID == kCreativeBattery) return kDelayed<CreativeBattery>;
@@ -61,6 +66,7 @@ BlockBehaviour Pipe([[maybe_unused]] const BlockBase& block) {
 BlockBehaviour BehaviourOf(const BlockBase& block) {
     switch (block.itemType) {
         case ItemTypes::CABLES: return kAtOnce<ElectricalBase>;
+        case ItemTypes::CONTAINERS: return kDelayed<Container>;
         case ItemTypes::DECORATIVE: return Decoration(block);
         case ItemTypes::MACHINES: return Machine(block);
         case ItemTypes::PIPES: return Pipe(block);

@@ -9,6 +9,8 @@
 #include "environment/VFXManager.h"
 #include "environment/WeatherManager.h"
 #include "furniture/FadeToBlack.h"
+#include "inventory/InventoryScreen.h"
+#include "inventory/PlayerInventory.h"
 #include "save/GameManager.h"
 #include "world/Cleaner.h"
 #include "world/LayerContacts.h"
@@ -38,6 +40,8 @@ void BuildWorldScene(Scene& scene) {
     scene.CreateWith<WorldStart>("WorldStart");
 
     AddEnvironment(scene, world.links);
+    scene.CreateWith<PlayerInventory>("Inventory");
+    scene.CreateWith<InventoryScreen>("InventoryScreen");
     scene.CreateObject("Camera", {0, 4}).AddComponent<Camera>().SetOrthographicSize(7);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/CanvasOrder.h"
 #include "core/EventManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widgets.h"
@@ -57,7 +58,7 @@ void InventoryScreen::OnCreate() {
     PlayerInventory& player = GetInventory();
     recipes = &GetObject().AddComponent<RecipeManager>(player);
     splitter = &GetObject().AddComponent<StackManager>(player);
-    root = &GetObject().AddComponent<Canvas>(kSortOrder).Add();
+    root = &GetObject().AddComponent<Canvas>(CanvasOrder::kInventory).Add();
     screen = &root->Add<Backdrop>();
     BuildFrame(screen->Add<Row>(kGap));
     screen->SetVisible(false);

@@ -15,8 +15,6 @@ class Tooltip;
 /// controller hears of every change through `IInventoryUser`. Add it after the `PlayerInventory`.
 class InventoryScreen final : public Component, public Singleton<InventoryScreen> {
 public:
-    /// Of its canvas, which lets fingers through while the screen is closed.
-    static constexpr int kSortOrder = 10;
     /// The toolbar lies in the middle of the bottom edge, `kMargin` above it.
     static constexpr Vec2 kToolbarSize{736, 96};
     static constexpr float kMargin = 12;

@@ -72,9 +72,45 @@ std::vector<ItemAndAmount> Sandbox::Drops() {
 }
 
 int Sandbox::CountDropped(std::string_view itemName) {
+    return CountIn(Drops(), itemName);
+}
+
+ItemAndAmount Sandbox::Units(std::string_view itemName, int amount) {
+    const ItemBase& item = Item(itemName);
+    return {&item, amount, item.metaData};
+}
+
+void Sandbox::Give(std::string_view itemName, int amount) {
+    GetInventory().AddToBag(Units(itemName, amount));
+}
+
+void Sandbox::Hold(std::string_view itemName, int amount) {
+    GetInventory().GetToolbar().GetStore().Set(GetInventory().GetActiveSlot(), Units(itemName, amount));
+    GetInventory().RefreshHeldItem();
+}
+
+int Sandbox::Count(std::string_view itemName) {
+    return CountIn(GetInventory().GetToolbar().GetItems(), itemName) +
+           CountIn(GetInventory().GetBag().GetItems(), itemName);
+}
+
+std::vector<ItemAndAmount> Sandbox::StacksIn(std::span<const ItemAndAmount> slots) {
+    std::vector<ItemAndAmount> stacks;
+    std::ranges::remove_copy_if(slots, std::back_inserter(stacks), &ItemAndAmount::IsEmpty);
+    return stacks;
+}
+
+int Sandbox::CountIn(std::span<const ItemAndAmount> slots, std::string_view itemName) {
     int units = 0;
-    for (const ItemAndAmount& stack : Drops()) units += stack.item->itemName == itemName ? stack.amount : 0;
+    for (const ItemAndAmount& stack : slots) units += stack.item->itemName == itemName ? stack.amount : 0;
     return units;
+}
+
+std::string Sandbox::TextOf(std::string_view widgetId) const {
+    for (const WidgetInfo& widget : driver->GetWidgets()) {
+        if (widget.id == widgetId) return widget.text;
+    }
+    throw std::logic_error(fmt::format("no widget \"{}\" is on screen", widgetId));
 }
 
 void Sandbox::Enter(std::shared_ptr<SavedList> world) {

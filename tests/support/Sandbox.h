@@ -9,6 +9,8 @@
 #include "core/Scenes.h"
 #include "driver/Driver.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "inventory/InventoryScreen.h"
+#include "inventory/PlayerInventory.h"
 #include "save/GameManager.h"
 #include "world/WorldManager.h"
 
@@ -73,6 +75,24 @@ public:
     /// The stacks lying in the world, and how many units of one item they hold.
     static std::vector<ItemAndAmount> Drops();
     static int CountDropped(std::string_view itemName);
+
+    static ItemAndAmount Units(std::string_view itemName, int amount = 1);
+
+    /// Hands the player new units, which go where picked-up ones would.
+    static void Give(std::string_view itemName, int amount = 1);
+
+    /// Puts a new stack into the selected toolbar slot, in place of what was there.
+    static void Hold(std::string_view itemName, int amount = 1);
+
+    /// The units in the toolbar and the bag, whatever their metaData.
+    static int Count(std::string_view itemName);
+
+    /// The stacks among these slots, without the empty ones.
+    static std::vector<ItemAndAmount> StacksIn(std::span<const ItemAndAmount> slots);
+    static int CountIn(std::span<const ItemAndAmount> slots, std::string_view itemName);
+
+    /// The words of a widget that must be on screen; throws when it is not.
+    std::string TextOf(std::string_view widgetId) const;
 
     TemporaryFolder folder;
 
