@@ -1,0 +1,195 @@
+#include "content_check/Road.h"
+
+#include <fmt/format.h>
+
+#include "core/ItemIds.h"
+#include "core/content/ItemKinds.h"
+
+namespace brindlecot {
+namespace {
+
+using namespace ItemIds;
+using Names = std::vector<std::string>;
+
+constexpr const char* kFuel = "means: fuel";
+constexpr const char* kEnergy = "means: energy";
+constexpr const char* kWater = "means: water";
+constexpr const char* kLayers = "means: layers";
+constexpr const char* kCreatures = "means: creatures";
+
+std::string Tool(ToolType type) {
+    return fmt::format("means: {}", EnumName(type));
+}
+
+Names NamesOf(const std::vector<ItemAndAmount>& lines, Names names = {}) {
+    for (const ItemAndAmount& line : lines) names.push_back(line.item->itemName);
+    return names;
+}
+
+Names ProductsOf(const MachineRecipeBase& recipe) {
+    return NamesOf(recipe.altItems, recipe.finalItem.IsEmpty() ? Names{} : Names{recipe.finalItem.item->itemName});
+}
+
+}  // namespace
+
+Road::Road(const DataManager& data) : data(data) {
+    AddStart();
+    for (const ItemBase* item : data.ReturnAllItems()) AddItem(*item);
+    for (const RecipeBase& recipe : data.GetRecipes()) AddCrafting(recipe);
+    for (const TreeBase& tree : data.GetTrees()) AddTree(tree);
+    for (const MobDropBase& drops : data.GetMobDrops()) Add({kCreatures}, NamesOf(drops.dropChanceItems));
+    AddHandBlocks();
+    AddLiquids();
+}
+
+std::string Road::Standing(std::string_view blockName) {
+    return fmt::format("standing: {}", blockName);
+}
+
+std::string Road::Raised(std::string_view stat) {
+    return fmt::format("raised: {}", stat);
+}
+
+Road::Facts Road::Follow(std::size_t chaptersComplete) const {
+    Facts facts;
+    if (chaptersComplete > 0) facts.insert(kLayers);
+    if (chaptersComplete >= kChaptersBeforeCreatures) facts.insert(kCreatures);
+    const auto holds = [&facts](const std::string& fact) { return facts.contains(fact); };
+    std::size_t known = 0;
+    do {
+        known = facts.size();
+        for (const auto& [needs, gives] : steps) {
+            if (std::ranges::all_of(needs, holds)) facts.insert(gives.begin(), gives.end());
+        }
+    } while (facts.size() > known);
+    return facts;
+}
+
+bool Road::IsGiven(std::string_view fact) const {
+    return std::ranges::any_of(steps, [&](const Step& step) { return std::ranges::count(step.gives, fact) > 0; });
+}
+
+bool Road::IsNeeded(const ItemBase& item) const {
+    const Names pickup{Raised("Pickup " + item.itemName)};
+    return std::ranges::any_of(steps, [&](const Step& step) {
+        return step.gives != pickup && std::ranges::count(step.needs, item.itemName) > 0;
+    });
+}
+
+void Road::Add(Names needs, Names gives) {
+    steps.push_back({std::move(needs), std::move(gives)});
+}
+
+void Road::AddStart() {
+    for (const std::string_view block : {ItemNames::kOakPlanks, ItemNames::kDirt, ItemNames::kSaplingLog,
+                                         ItemNames::kOakLog, ItemNames::kOakLeaf}) {
+        Add({}, {Standing(block)});
+    }
+    for (const char* stat : {"Move", "Jump", "Crouch", "Use Inventory", "ChopTree", "Deaths", "Skin Changed",
+                             "Items Picked Up"}) {
+        Add({}, {Raised(stat)});
+    }
+    Add({kLayers}, {Raised("Use of the Layering System"), Raised("Layer Display Settings")});
+    Add({kCreatures}, {Raised("Killed Skeleton")});
+    Add({Name(kApple)}, {Raised("Eat an Apple")});
+    Add({Name(kDirt), Tool(ToolType::HOE)}, {Standing(ItemNames::kTilledDirt)});
+    Add({Name(kHandCrank)}, {kEnergy});
+}
+
+void Road::AddItem(const ItemBase& item) {
+    const std::string& name = item.itemName;
+    Add({name}, {Raised("Pickup " + name)});
+    if (item.burnTime > 0) Add({name}, {kFuel});
+    if (Contains(kCrops, item.itemID)) Add({name}, {Raised("Pickup Crop")});
+    if (Contains(kSolarPanels, item.itemID)) Add({name}, {kEnergy});
+    if (Contains(kSolidFuelGenerators, item.itemID)) Add({name, kFuel}, {kEnergy});
+    if (const auto* tool = item.As<ToolBase>()) Add({name}, {Tool(tool->toolType)});
+    if (const auto* block = item.As<BlockBase>()) AddBlock(*block);
+    if (const auto* machine = item.As<MachineBase>()) AddMachine(*machine);
+}
+
+void Road::AddBlock(const BlockBase& block) {
+    const std::string& name = block.itemName;
+    Step placing{{name}, {Standing(name), Raised("Place " + name)}};
+    if (block.As<SaplingBase>()) placing.needs.push_back(Name(kDirt));
+    if (block.As<BasePlant>()) {
+        placing.needs.push_back(Standing(ItemNames::kTilledDirt));
+        placing.gives.push_back(Standing(name + std::string(BasePlant::kGrownSuffix)));
+    }
+    if (Contains(kSeeds, block.itemID)) placing.gives.push_back(Raised("Plant Seed"));
+    steps.push_back(std::move(placing));
+    if (block.itemType != ItemTypes::FLUIDS) AddBreaking(block);
+}
+
+void Road::AddBreaking(const BlockBase& block) {
+    const std::string standing = Standing(block.itemName);
+    const bool dropsSelf = block.blockDropMode == BlockDropMode::DROP_SELF;
+    if (dropsSelf || block.blockDropMode == BlockDropMode::DROP_EITHER_ON_CHANCE) Add({standing}, {block.itemName});
+    if (!dropsSelf) Add({standing}, NamesOf(block.altDropItems));
+    if (block.itemName == ItemNames::kStone || block.itemName == ItemNames::kSand) {
+        Add({standing, Tool(ToolType::HAMMER)}, NamesOf(block.altDropItems));
+    }
+    if (block.itemName == ItemNames::kGravel) Add({standing, Tool(ToolType::HAMMER)}, {std::string(ItemNames::kSand)});
+    if (block.itemID == kOakLeaf) Add({standing, Tool(ToolType::CROOK)}, {Name(kSilkWorm)});
+}
+
+void Road::AddCrafting(const RecipeBase& recipe) {
+    const ItemBase& result = *recipe.finalItem.item;
+    Names gives{result.itemName, Raised("Craft " + result.itemName), Raised("Items Crafted")};
+    if (Contains(kIronOres, result.itemID)) gives.push_back(Raised("Craft Iron Ore"));
+    for (const char* material : {"Diamond", "Stone", "Iron"}) {
+        if (result.itemType != ItemTypes::TOOLS || result.itemName.find(material) == std::string::npos) continue;
+        gives.push_back(Raised(fmt::format("Craft {} Tool", material)));
+        break;
+    }
+    Add(NamesOf(recipe.recipeItems, recipe.requiresWorkbench ? Names{Name(kWorkbench)} : Names{}), gives);
+    Add(NamesOf(recipe.recipeItems, {Name(kAutoCrafters[0]), kEnergy}), {Raised("Output " + result.itemName)});
+}
+
+void Road::AddMachine(const MachineBase& machine) {
+    const char* supply = machine.As<WaterMachineBase>() ? kWater : Contains(kFurnaces, machine.itemID) ? kFuel : kEnergy;
+    for (const MachineRecipeBase& recipe : machine.recipes) {
+        const Names needs = NamesOf(recipe.recipeItems, {machine.itemName, supply});
+        Add(needs, ProductsOf(recipe));
+        if (Contains(kAutoSieves, machine.itemID)) continue;  // Sieves report no output.
+        for (const std::string& product : ProductsOf(recipe)) {
+            Add(needs, {Raised("Output " + product)});
+            if (Contains(kSeeds, data.Item(product).itemID)) Add(needs, {Raised("Output PlantableSeed")});
+        }
+    }
+}
+
+void Road::AddHandBlocks() {
+    const auto& [sieve, crucible, barrel] = data.GetHandRecipes();
+    for (const MachineRecipeBase& recipe : sieve) Add(NamesOf(recipe.recipeItems, {Name(kHandSieve)}), ProductsOf(recipe));
+    for (const std::string& plant : NamesOf(barrel.recipeItems)) {
+        Add({Name(kBarrel), plant}, ProductsOf(barrel));
+        if (barrel.finalItem.item->itemID == kDirt) Add({Name(kBarrel), plant}, {Raised("Barrel Dirt")});
+    }
+    Add({Name(kBarrel), Name(kRockFlour)}, {Name(kClay)});
+    for (const std::string& rock : NamesOf(crucible.recipeItems)) {
+        Add({Name(kCrucible), rock}, {Raised("Start Filling Crucible")});
+        Add({Name(kCrucible), rock, Name(kTorch), Name(kClayBucket)}, {Name(kClayLavaBucket)});
+        Add({Name(kCrucible), rock, Name(kTorch), Name(kIronBucket)}, {Name(kIronLavaBucket)});
+    }
+}
+
+void Road::AddLiquids() {
+    Add({Name(kBarrel), Name(kClayBucket)}, {Name(kClayWaterBucket)});
+    Add({Name(kBarrel), Name(kIronBucket)}, {Name(kIronWaterBucket)});
+    const std::string water = Standing(ItemNames::kWaterBlock);
+    const std::string lava = Standing(ItemNames::kLavaBlock);
+    for (const int bucket : {kClayWaterBucket, kIronWaterBucket}) Add({Name(bucket)}, {water, kWater});
+    for (const int bucket : {kClayLavaBucket, kIronLavaBucket}) Add({Name(bucket)}, {lava});
+    Add({water, lava}, {Standing(Name(kStone)), Standing(Name(kBlackglass)), Raised("Cobble Generated")});
+}
+
+void Road::AddTree(const TreeBase& tree) {
+    const std::string planted = Standing(tree.sapling->itemName);
+    Add({planted}, {Standing(tree.log->itemName), Standing(tree.leaf->itemName), tree.fruitDrop->itemName,
+                    Raised("Trees Grown")});
+    Add({planted, Name(kSilkWorm)},
+        {Standing(tree.infectedLeaf->itemName), tree.silk->itemName, Raised("Use A Silk Worm")});
+}
+
+}  // namespace brindlecot
