@@ -17,7 +17,7 @@ TitleScreen::TitleScreen(const std::string& id)
 }
 
 void TitleScreen::Update(float seconds) {
-    Sky::Update(seconds);
+    MenuSky::Update(seconds);
     island.SetOffset(GetBob());
 }
 

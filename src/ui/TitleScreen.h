@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/Sky.h"
+#include "ui/MenuSky.h"
 
 namespace brindlecot {
 
 /// What the launch screen and the main menu share: sky, floating island, logo and version.
-class TitleScreen final : public Sky {
+class TitleScreen final : public MenuSky {
 public:
     explicit TitleScreen(const std::string& id);
 

@@ -3,7 +3,7 @@
 #include "core/CanvasOrder.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Widgets.h"
-#include "ui/Sky.h"
+#include "ui/MenuSky.h"
 #include "world/WorldManager.h"
 
 namespace brindlecot {
@@ -20,7 +20,7 @@ const ILiquidFlow* FindLiquids() {
 }  // namespace
 
 void LoadingScreen::OnCreate() {
-    auto& sky = GetObject().AddComponent<Canvas>(CanvasOrder::kMenu).Add<Sky>();
+    auto& sky = GetObject().AddComponent<Canvas>(CanvasOrder::kMenu).Add<MenuSky>();
     sky.SetId("loading");
     auto& column = sky.Add<Column>(Place::Size(640, kFit), 20.0f);
     column.Add<Picture>(Place::Height(180), "ui_logo");

@@ -6,9 +6,9 @@ namespace brindlecot {
 
 /// The sky behind the first screens, with drifting clouds. It moves by the app's clock, so one scene's sky
 /// takes over from another's without a jump.
-class Sky : public Panel {
+class MenuSky : public Panel {
 public:
-    Sky();
+    MenuSky();
 
 protected:
     void Update(float seconds) override;

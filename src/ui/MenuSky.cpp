@@ -1,4 +1,4 @@
-#include "ui/Sky.h"
+#include "ui/MenuSky.h"
 
 #include "engine/Engine.h"
 
@@ -28,7 +28,7 @@ constexpr double kBobRate = 0.9;
 
 }  // namespace
 
-Sky::Sky() : Panel("ui_menu_sky") {
+MenuSky::MenuSky() : Panel("ui_menu_sky") {
     SetStretched(true);
     Add<Picture>(Place::At(Align::Centre, {480, -210}, {520, 520}), "ui_sun_glow");
     for (const Cloud& cloud : kClouds) {
@@ -38,7 +38,7 @@ Sky::Sky() : Panel("ui_menu_sky") {
     Add<Picture>(Place::At(Align::Bottom, {}, {kStretch, kBankHeight}), "ui_cloud_bank").SetStretched(true);
 }
 
-void Sky::Update(float /*seconds*/) {
+void MenuSky::Update(float /*seconds*/) {
     const double time = GetEngine().GetClock().GetUnscaledTime();
     const Vec2 size = GetRect().Size();
     const float lap = size.x + kWidestCloud;
@@ -49,7 +49,7 @@ void Sky::Update(float /*seconds*/) {
     }
 }
 
-Vec2 Sky::GetBob() {
+Vec2 MenuSky::GetBob() {
     return {0,
             kBobHeight * static_cast<float>(std::sin(kBobRate * GetEngine().GetClock().GetUnscaledTime()))};
 }
