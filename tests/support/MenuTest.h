@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/SceneManager.h"
+#include "engine/widgets/Widgets.h"
+#include "services/Services.h"
+#include "support/GameTest.h"
+
+namespace brindlecot {
+
+/// A GameTest that begins at the launch scene of a fresh install.
+class MenuTest : public GameTest {
+protected:
+    MenuTest() { Restart(); }
+
+    void Tap(const std::string& id) { driver->Tap(id); }
+    bool IsShown(std::string_view id) const { return driver->IsShown(id); }
+
+    static bool IsSwitchedOn(std::string_view id) {
+        return dynamic_cast<const Toggle&>(*GetEngine().GetWidgets().Find(id)).IsOn();
+    }
+
+    static int ActiveScene() { return GetEngine().GetScenes().GetActiveScene()->GetIndex(); }
+    static FaultPlan& Faults() { return GetServices().GetFaultPlan(); }
+};
+
+}  // namespace brindlecot
