@@ -10,14 +10,14 @@
 namespace brindlecot {
 namespace {
 
-constexpr Place kPlace = Place::At(Align::Top, {0, 96}, {680, 80});
+constexpr Place kPlace = Place::At(Align::Top, {0, 12}, {540, 80});
 
 }  // namespace
 
 void MessagePanel::OnCreate() {
     panel = &GetObject().AddComponent<Canvas>(CanvasOrder::kMessages).Add<Picture>(kPlace, "ui_panel_dark");
     panel->SetVisible(false);
-    label = &panel->Add<Label>(Place::Fill(24, 8, 24, 8), "", Theme::kText.Coloured(Theme::kCream));
+    label = &panel->Add<Label>(Place::Fill(24, 8, 24, 8), "", Theme::kText.Sized(22).Coloured(Theme::kCream));
     label->SetId("message");
     EventManager::StartListeningWithString(Events::kSendMessage, *this,
                                            [this](std::string_view text) { ActivateMessagePanel(text); });

@@ -14,12 +14,12 @@ constexpr float kZoom = 0.1f;
 AdvertVideo::AdvertVideo(std::function<void(AdOutcome)> done)
     : Panel("ui_menu_sky"),
       done(std::move(done)),
-      picture(Add<Picture>(Place::At(Align::Centre, {-30, -10}, kPictureSize), "ui_title_picture")),
-      slogan(Add<Label>(Place::At(Align::Centre, {-350, 70}, {480, 160}), Tr(kSlogans[0]), Theme::kTitle)),
+      picture(Add<Picture>(Place::At(Align::Centre, {10, -20}, kPictureSize), "ui_title_picture")),
+      slogan(Add<Label>(Place::At(Align::Centre, {-360, 70}, {480, 160}), Tr(kSlogans[0]), Theme::kTitle)),
       progress(
           Add<ProgressBar>(Place::At(Align::Bottom, {0, -28}, {720, 36}), "advert.progress", Theme::kAmber)) {
     SetStretched(true);
-    Add<Picture>(Place::At(Align::Centre, {-350, -90}, {500, 150}), "ui_logo");
+    Add<Picture>(Place::At(Align::Centre, {-360, -90}, {500, 150}), "ui_logo");
     Add<Picture>(Place::At(Align::TopLeft, {24, 32}, {200, 48}), "ui_pill")
         .Add<Label>(Place::Fill(16, 4, 16, 4), Tr("Advert"), Theme::kCaption);
     Add<Button>(Place::At(Align::TopRight, {-24, 24}, {220, 68}), "advert.skip", Tr("Skip"), [this] {

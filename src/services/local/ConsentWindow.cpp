@@ -36,7 +36,7 @@ ConsentWindow::ConsentWindow(ConsentDialog request, LinkService& links, std::fun
       gone(std::move(gone)) {
     SetClosable(this->request.dismissible);
     auto& column = GetBody().Add<Column>();
-    column.Add<Label>(Place::Fill(), this->request.content, Theme::kBody.Aligned(TextAlign::Centre));
+    column.Add<Label>(Place::Fill(), this->request.content, Theme::kText.Sized(22));
     for (const ConsentToggle& toggle : this->request.toggles) AddToggle(column, toggle);
     const auto accept = [this] {
         completed = true;

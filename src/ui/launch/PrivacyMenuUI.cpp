@@ -27,7 +27,7 @@ bool WasAcceptedBefore() {
 }
 
 void AddPrivacyNotice(Widget& column) {
-    auto& card = column.Add<Picture>(Place::Height(190), "ui_menu_card");
+    auto& card = column.Add<Picture>(Place::Height(190), "ui_panel");
     card.Add<LocalisedText>(Place::Fill(24, 12, 24, 92), "launch.notice",
                             Theme::kBody.Sized(20).Aligned(TextAlign::Centre));
     card.Add<Button>(Place::At(Align::Bottom, {0, -20}, {340, 64}), "launch.privacy", Tr("Privacy policy"),

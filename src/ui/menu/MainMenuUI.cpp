@@ -62,8 +62,7 @@ void MainMenuUI::AddPlayPanel() {
     playPanel->Add<ProfileButtons>("menu");
     playPanel->Add(Place::Height(Theme::kGap));
 
-    auto& tip =
-        playPanel->Add<Picture>(Place::Height(132), "ui_menu_card").Add<Row>(Place::Fill(18, 10, 20, 10));
+    auto& tip = playPanel->Add<Picture>(Place::Height(132), "ui_panel").Add<Row>(Place::Fill(18, 10, 20, 10));
     tip.Add<Picture>(Place::Size(52, 52), "icon_bulb");
     tipText = &tip.Add<Label>(Place::Fill(), "", Theme::kText.Sized(19).Left());
     tipText->SetId("menu.tip");

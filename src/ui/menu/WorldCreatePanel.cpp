@@ -62,16 +62,21 @@ void WorldCreatePanel::OnToggleChanged(int toggleIndex) {
 void WorldCreatePanel::TryCreateWorld() {
     const std::string& name = m_nameInputField->GetText();
     if (WorldFiles::CheckName(name) == WorldFiles::NameFault::NotPlain)
-        return SendMessage("create.needs_name");
+        return RefuseName("create.needs_name");
     WorldSaveManager::instance->CreateNewSave(
         name, selected == CREATIVE_INDEX,
         [this](bool success, const std::string& error) { HandleCreateSaveCallback(success, error); });
 }
 
 void WorldCreatePanel::HandleCreateSaveCallback(bool success, const std::string& error) {
-    if (!success) return SendMessage(error);
+    if (!success) return RefuseName(error);
     m_worldSelect.RefreshList();
     Close();
+}
+
+void WorldCreatePanel::RefuseName(std::string_view reason) {
+    SendMessage(reason);
+    m_nameInputField->Focus();
 }
 
 }  // namespace brindlecot

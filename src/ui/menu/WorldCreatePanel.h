@@ -27,6 +27,7 @@ private:
 
     ModeToggle AddToggle(Widget& row, int index);
     void HandleCreateSaveCallback(bool success, const std::string& error);
+    void RefuseName(std::string_view reason);
 
     WorldSelect& m_worldSelect;
     TextField* m_nameInputField = nullptr;

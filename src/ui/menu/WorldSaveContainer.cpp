@@ -53,7 +53,7 @@ void WorldSaveContainer::AddThumbnail(Widget& column) const {
         picture.SetTexture(std::make_shared<Texture>(std::move(*image)));
     }
     picture.SetStretched(true);
-    picture.Add<Picture>(Place::Fill(-3), "ui_picture_frame");
+    picture.Add<Picture>(Place::Fill(), "ui_picture_frame");
 }
 
 void WorldSaveContainer::AddButtons(Widget& column) {

@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Image.h"
+#include "save/WorldFiles.h"
+#include "save/WorldSaveManager.h"
+#include "support/Sandbox.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr int kWorlds = 20;
+constexpr int kBlocks = 5000;
+constexpr int kRowLength = 100;
+
+/// From the tap to the drawn list: every file is read, and every thumbnail decoded.
+void OpenTheWorldList(benchmark::State& state) {
+    Sandbox sandbox;
+    sandbox.Restart();
+    Driver& driver = *sandbox.driver;
+    driver.ReachMenu();
+
+    SavedList world = SavedList::NewWorld(false);
+    for (int index = 0; index < kBlocks; ++index) {
+        world.savableBlocks.baseBlockDictionary[kMainLayer].Set({index % kRowLength, index / kRowLength},
+                                                                "Stone");
+    }
+    const Image thumbnail = GetEngine().GetGraphics().Capture().Resized(WorldSaveManager::kThumbnailWidth,
+                                                                        WorldSaveManager::kThumbnailHeight);
+    for (int number = 0; number < kWorlds; ++number) {
+        const std::string name = fmt::format("World {}", number);
+        if (!WorldFiles::Save(name, world) || !thumbnail.WritePng(WorldFiles::GetThumbnailPath(name))) {
+            return state.SkipWithError("cannot write the worlds");
+        }
+    }
+    for (auto _ : state) {
+        driver.Tap("menu.play");
+        benchmark::DoNotOptimize(GetEngine().GetGraphics().Capture());
+        driver.Tap("worlds.close");
+    }
+}
+BENCHMARK(OpenTheWorldList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A later launch, in a process of its own so that nothing is loaded yet, up to the drawn menu: the driver
+/// runs that far before it reads a command.
+void LaunchToTheFirstMenuFrame(benchmark::State& state) {
+    Sandbox sandbox;
+    sandbox.Restart();
+    sandbox.driver->ReachMenu();
+    const std::filesystem::path program =
+        std::filesystem::canonical("/proc/self/exe").replace_filename("brindlecot-drive");
+    const std::string command = fmt::format("'{}' --draw --data-dir '{}' </dev/null", program.string(),
+                                            sandbox.config.dataFolder.string());
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) return state.SkipWithError("the driver failed");
+    }
+}
+BENCHMARK(LaunchToTheFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace brindlecot

@@ -1,0 +1,39 @@
+#include "support/ScreenCheck.h"
+
+#include "core/text/LocalisationManager.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Widgets.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr float kRounding = 0.5f;
+
+bool Scrolls(const Widget* widget) {
+    return widget && (dynamic_cast<const ScrollView*>(widget) || Scrolls(widget->GetParent()));
+}
+
+std::string_view FaultOf(const WidgetInfo& info) {
+    const Rect rect = info.widget->GetRect();
+    const Rect screen = Rect::Between({}, GetEngine().GetWidgets().GetCanvasSize()).Grown(kRounding);
+    if (info.text.find(LocalisationManager::missingTextString) != std::string::npos) return "has no text";
+    if (info.overflows) return "overflows";
+    if (info.touchable && std::min(rect.w, rect.h) + kRounding < Theme::kTouchSize)
+        return "is too small to touch";
+    if (!Scrolls(info.widget) && !(screen.Contains(rect.Min()) && screen.Contains(rect.Max())))
+        return "is off screen";
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> FindScreenFaults() {
+    std::vector<std::string> faults;
+    for (const WidgetInfo& info : GetEngine().GetWidgets().Describe()) {
+        const std::string_view fault = FaultOf(info);
+        if (!fault.empty()) faults.push_back(fmt::format("{} (\"{}\") {}", info.id, info.text, fault));
+    }
+    return faults;
+}
+
+}  // namespace brindlecot
