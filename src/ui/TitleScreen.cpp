@@ -16,6 +16,12 @@ TitleScreen::TitleScreen(const std::string& id)
         .SetId(id + ".version");
 }
 
+void TitleScreen::AddPlayButton(Text text, std::function<void()> action) {
+    auto& button = controls.Add<Button>(Place::Height(96), GetId() + ".play", std::move(text),
+                                        std::move(action), ButtonStyle::Primary);
+    button.GetLabel().SetStyle(button.GetLabel().GetStyle().Sized(38));
+}
+
 void TitleScreen::Update(float seconds) {
     MenuSky::Update(seconds);
     island.SetOffset(GetBob());

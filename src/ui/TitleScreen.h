@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Text.h"
 #include "ui/MenuSky.h"
 
 namespace brindlecot {
@@ -8,6 +9,9 @@ namespace brindlecot {
 class TitleScreen final : public MenuSky {
 public:
     explicit TitleScreen(const std::string& id);
+
+    /// Adds the screen's main button to its controls.
+    void AddPlayButton(Text text, std::function<void()> action);
 
     /// The column below the logo, for the screen's own controls.
     Widget& GetControls() { return controls; }

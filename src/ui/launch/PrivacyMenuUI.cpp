@@ -27,6 +27,7 @@ bool WasAcceptedBefore() {
 }
 
 void AddPrivacyNotice(Widget& column) {
+    column.Add(Place::Height(Theme::kGap));
     auto& card = column.Add<Picture>(Place::Height(190), "ui_panel");
     card.Add<LocalisedText>(Place::Fill(24, 12, 24, 92), "launch.notice",
                             Theme::kBody.Sized(20).Aligned(TextAlign::Centre));
@@ -42,21 +43,18 @@ void PrivacyMenuUI::OnFirstFrame() {
         canvas.Add<Panel>(kBlack);
         return GetEngine().GetScenes().LoadScene(Scenes::kMenu);
     }
-    Widget& column = canvas.Add<TitleScreen>("launch").GetControls();
-    AddPlayButtons(column);
-    column.Add(Place::Height(Theme::kGap));
-    AddPrivacyNotice(column);
+    auto& screen = canvas.Add<TitleScreen>("launch");
+    AddPlayButtons(screen);
+    AddPrivacyNotice(screen.GetControls());
 }
 
-void PrivacyMenuUI::AddPlayButtons(Widget& column) {
+void PrivacyMenuUI::AddPlayButtons(TitleScreen& screen) {
     const int language = SpokenLanguage(LocalisationManager::Get().GetLanguageInt());
-    const Text words = language == kEnglish ? Tr("Play") : kLanguageTexts[language];
-    auto& play = column.Add<Button>(
-        Place::Height(96), "launch.play", words, [this] { PlayPressed(); }, ButtonStyle::Primary);
-    play.GetLabel().SetStyle(Theme::kTitle.Coloured(kWhite));
+    screen.AddPlayButton(language == kEnglish ? Tr("Play") : kLanguageTexts[language],
+                         [this] { PlayPressed(); });
     if (language == kEnglish) return;
-    column.Add<Button>(Place::Height(72), "launch.play_english", kLanguageTexts[kEnglish],
-                       [this] { PlayPressedEnglish(); });
+    screen.GetControls().Add<Button>(Place::Height(72), "launch.play_english", kLanguageTexts[kEnglish],
+                                     [this] { PlayPressedEnglish(); });
 }
 
 void PrivacyMenuUI::PlayPressed() {

@@ -6,7 +6,7 @@
 namespace brindlecot {
 
 class PrivacyManager;
-class Widget;
+class TitleScreen;
 
 /// The launch screen: the first time it offers the device's language and English and has consent asked for;
 /// from then on it goes straight to the main menu.
@@ -22,7 +22,7 @@ public:
 private:
     void OnCreate() override { Request(Call::FirstFrame); }
     void OnFirstFrame() override;
-    void AddPlayButtons(Widget& column);
+    void AddPlayButtons(TitleScreen& screen);
     Routine LoadMainMenu();
 
     PrivacyManager& m_privacyManager;

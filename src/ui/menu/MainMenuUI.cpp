@@ -33,6 +33,7 @@ void MainMenuUI::OnCreate() {
     mainPanel = &GetObject().AddComponent<Canvas>(CanvasOrder::kMenu).Add();
     auto& screen = mainPanel->Add<TitleScreen>("menu");
     playPanel = &screen.GetControls();
+    screen.AddPlayButton(Tr("Play"), [this] { worldSelect->Open(); });
     AddPlayPanel();
     AddCornerButtons(screen);
 
@@ -52,9 +53,6 @@ void MainMenuUI::OnCreate() {
 }
 
 void MainMenuUI::AddPlayPanel() {
-    auto& play =
-        playPanel->Add<Button>(Place::Height(96), "menu.play", Tr("Play"), [this] { worldSelect->Open(); });
-    play.SetStyle(ButtonStyle::Primary).GetLabel().SetStyle(Theme::kTitle.Coloured(kWhite));
     auto& pair = playPanel->Add<ButtonPair>();
     pair.AddButton("menu.tutorial", Tr("Tutorial"), "icon_book",
                    [this] { StartLoadingScene(Scenes::kTutorial); });
