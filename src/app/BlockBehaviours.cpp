@@ -1,6 +1,11 @@
 #include "app/BlockBehaviours.h"
 
 #include "core/ItemIds.h"
+#include "core/definitions/SaplingBase.h"
+#include "environment/Chimney.h"
+#include "environment/Torch.h"
+#include "environment/plants/PlantScript.h"
+#include "environment/plants/Sapling.h"
 #include "furniture/Bed.h"
 #include "furniture/Door.h"
 #include "furniture/Hatch.h"
@@ -27,9 +32,16 @@ constexpr BlockBehaviour kAtOnce = BlockBehaviour::Of<T>(BlockBehaviour::Timing:
 template <class T>
 constexpr BlockBehaviour kDelayed = BlockBehaviour::Of<T>(BlockBehaviour::Timing::Delayed);
 
+BlockBehaviour Plant(const BlockBase& block) {
+    if (block.As<SaplingBase>()) return kAtOnce<Sapling>;
+    return block.As<BasePlant>() ? kAtOnce<PlantScript> : BlockBehaviour{};
+}
+
 BlockBehaviour Decoration(const BlockBase& block) {
     const int id = block.itemID;
 
+    if (id == kTorch) return kAtOnce<Torch>;
+    if (id == kChimney) return kAtOnce<Chimney>;
     if (id == kGlowLamp) return kAtOnce<LightBlock>;
     if (block.As<LargeBlockBase>()) return id == kBed ? kAtOnce<Bed> : kAtOnce<Door>;
     if (block.itemName.find("Hatch") != std::string::npos) return kAtOnce<Hatch>;
@@ -67,6 +79,7 @@ BlockBehaviour BehaviourOf(const BlockBase& block) {
     switch (block.itemType) {
         case ItemTypes::CABLES: return kAtOnce<ElectricalBase>;
         case ItemTypes::CONTAINERS: return kDelayed<Container>;
+        case ItemTypes::PLANTS: return Plant(block);
         case ItemTypes::DECORATIVE: return Decoration(block);
         case ItemTypes::MACHINES: return Machine(block);
         case ItemTypes::PIPES: return Pipe(block);

@@ -8,6 +8,7 @@
 #include "environment/LightController.h"
 #include "environment/VFXManager.h"
 #include "environment/WeatherManager.h"
+#include "environment/plants/TreeManager.h"
 #include "furniture/FadeToBlack.h"
 #include "inventory/InventoryScreen.h"
 #include "inventory/PlayerInventory.h"
@@ -37,7 +38,7 @@ void BuildWorldScene(Scene& scene) {
     SetUpLayerContacts();
     scene.CreateWith<EventManager>("EventBus");
     auto& world = scene.CreateWith<WorldManager>("World", ActiveSave(), &BehaviourOf);
-    scene.CreateWith<WorldStart>("WorldStart");
+    scene.CreateWith<WorldStart>("WorldStart").spawnTreesFromFile = &TreeManager::SpawnTreesFromFile;
 
     AddEnvironment(scene, world.links);
     scene.CreateWith<PlayerInventory>("Inventory");

@@ -1,7 +1,6 @@
 #include "power/SolarPanel.h"
 
-#include "engine/physics/Physics.h"
-#include "environment/LightController.h"
+#include "environment/Roof.h"
 #include "environment/WeatherManager.h"
 
 namespace brindlecot {
@@ -40,19 +39,9 @@ void SolarPanel::StopGenerating() {
 }
 
 bool SolarPanel::CanSeeSky() {
-    const LightController& light = *LightController::instance;
-    const Site above = GetSite().Above();
-    const auto height = static_cast<float>(light.GetBounds().top - above.cell.y);
-
-    std::array<Hit, kMostBlocksLookedThrough> hits;
-    for (const Hit& hit : GetEngine().GetPhysics().RaycastAll(above.cell.Centre(), {0, 1}, height,
-                                                              MaskOf(above.layer), hits)) {
-        const Site site{Cell::Nearest(hit.collider->GetObject().GetPosition()), above.layer};
-        if (hit.collider->IsTrigger() || !light.BlocksLight(site)) continue;
-        blocker.Watch(*this, site.Event(CellEvent::Removed), [this] { CheckIfShouldProcess(); });
-        return false;
-    }
-    return true;
+    const std::optional<Site> roof = FindRoof(GetSite(), Roof::Opaque, kMostBlocksLookedThrough);
+    if (roof) blocker.Watch(*this, roof->Event(CellEvent::Removed), [this] { CheckIfShouldProcess(); });
+    return !roof;
 }
 
 }  // namespace brindlecot

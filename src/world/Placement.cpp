@@ -9,7 +9,17 @@
 namespace brindlecot {
 namespace {
 
-bool IsSolid(const Tile& tile) {
+bool IsSupported(Site site) {
+    return std::ranges::any_of(kAllSides, [site](FacingDirect side) {
+        const Site neighbour = site.Toward(side);
+        const Tile* tile = GetWorld().GetTile(neighbour);
+        return tile && (neighbour.layer != site.layer || Placement::IsSolid(*tile));
+    });
+}
+
+}  // namespace
+
+bool Placement::IsSolid(const Tile& tile) {
     bool solid = false;
     tile.object->ForEachComponent([&solid](const Component& component) {
         const auto* collider = dynamic_cast<const Collider*>(&component);
@@ -17,16 +27,6 @@ bool IsSolid(const Tile& tile) {
     });
     return solid;
 }
-
-bool IsSupported(Site site) {
-    return std::ranges::any_of(kAllSides, [site](FacingDirect side) {
-        const Site neighbour = site.Toward(side);
-        const Tile* tile = GetWorld().GetTile(neighbour);
-        return tile && (neighbour.layer != site.layer || IsSolid(*tile));
-    });
-}
-
-}  // namespace
 
 bool Placement::IsPlaceable(const ItemBase& item) {
     using enum ItemTypes;

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "core/Site.h"
-#include "core/definitions/BlockBase.h"
+#include "world/Tile.h"
 
 /// Where things may be put, by the player's hand or by a machine.
 namespace brindlecot::Placement {
+
+/// Whether it has a collider that is no trigger.
+bool IsSolid(const Tile& tile);
 
 /// False for tools, food and the like, whatever their definition's class.
 bool IsPlaceable(const ItemBase& item);

@@ -73,11 +73,15 @@ void WorldManager::RemoveFluidTile(Site site) {
 }
 
 void WorldManager::RenameTile(Site site, const BlockBase& block) {
+    RenameTileNonSaving(site, block);
+    save.savableBlocks.baseBlockDictionary[site.layer].Set(site.cell, block.itemName);
+}
+
+void WorldManager::RenameTileNonSaving(Site site, const BlockBase& block) {
     Tile& tile = *EditLayer(site.layer).Find(site.cell);
     tile.block = &block;
     if (tile.behaviour) tile.behaviour->block = &block;
     TileObject::Show(tile);
-    save.savableBlocks.baseBlockDictionary[site.layer].Set(site.cell, block.itemName);
 }
 
 void WorldManager::MoveBlock(Site from, Site to) {

@@ -77,6 +77,9 @@ public:
     /// behaviour and whatever hangs on it, and nothing is announced.
     void RenameTile(Site site, const BlockBase& block);
 
+    /// The same, but the saved map keeps the old name: for a state that the block's own record restores.
+    void RenameTileNonSaving(Site site, const BlockBase& block);
+
     /// Moves a block with its object and behaviour to a free site, or to another of its own cells. Its
     /// records are erased, so its behaviour makes them anew; "Added" is raised at once.
     void MoveBlock(Site from, Site to);

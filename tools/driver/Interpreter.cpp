@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "driver/Catalogue.h"
+#include "core/DataManager.h"
+#include "core/content/Catalogue.h"
 #include "driver/Driver.h"
 
 namespace brindlecot {
@@ -141,7 +142,7 @@ Json Execute(Driver& driver, std::string_view command, Words& words) {
 
     if (command == "widgets") return words.Last(DescribeWidgets(driver));
     if (command == "stats") return words.Last(DescribeStats(driver.TakeStats()));
-    if (command == "catalogue") return words.Last(DescribeCatalogue());
+    if (command == "catalogue") return words.Last(Json(DescribeCatalogue(GetData())));
 
     if (const auto bare = kBareCommands.find(command); bare != kBareCommands.end()) {
         (driver.*words.Last(bare->second))();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/graphics/ParticleSystem.h"
+#include "environment/VFXManager.h"
+#include "world/BlockComponent.h"
+
+namespace brindlecot {
+
+/// A block that does nothing but smoke.
+class Chimney final : public BlockComponent {
+public:
+    void Init() override {
+        constexpr Vec2 kTop{0, 0.5f};
+        VFXManager::AttachParticleSystem("MachineSmoke", GetObject(), GetPosition() + kTop, GetSite().layer)
+            ->Play();
+    }
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,79 @@
+#include "environment/Torch.h"
+
+#include "core/ItemIds.h"
+#include "core/definitions/DecorativeBase.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "environment/VFXManager.h"
+#include "world/Placement.h"
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+
+namespace {
+
+constexpr Vec2 kFlameOffset{0, 0.2f};
+constexpr int kSideCount = kAllSides.size();
+
+}  // namespace
+
+void Torch::Init() {
+    const auto& definition = *GetBlock().As<DecorativeBase>();
+    VFXManager::AttachParticleSystem("TorchPS", GetObject(), GetPosition() + kFlameOffset, GetSite().layer)
+        ->Play();
+    GetWorld().links.lighting->AddLightSource(GetSite(), definition.lightLevel, definition.transparency,
+                                              false);
+
+    facingDirect = &OwnRecord(&SavableBlocks::rotatableBlockDictionary, FacingDirect::NULL_);
+    const FacingDirect saved = std::exchange(*facingDirect, FacingDirect::NULL_);
+    const Site support = GetSite().Toward(saved);
+    if (support != GetSite() && GetWorld().CheckSpaceAvailable(support)) {
+        HangOn(saved);
+    } else {
+        SetupSpriteAndAnchor();
+    }
+}
+
+bool Torch::Interact(const ItemBase& item, float /*metaData*/) {
+    if (item.itemID == ItemIds::kTurningKey) SetupSpriteAndAnchor();
+    return false;
+}
+
+void Torch::AnchorDestroyed(SceneObject& /*anchorObject*/) {
+    Drop({&GetBlock(), 1, GetBlock().metaData});
+    GetWorld().RemoveTile(GetSite());
+}
+
+void Torch::onDeactivate() {
+    if (anchor) anchor->DisableAnchor();
+}
+
+void Torch::SetupSpriteAndAnchor() {
+    const int first = *facingDirect == FacingDirect::NULL_ ? 0 : static_cast<int>(*facingDirect) + 1;
+    for (int step = 0; step < kSideCount; ++step) {
+        const auto side = static_cast<FacingDirect>((first + step) % kSideCount);
+        if (CanHangOn(side)) return HangOn(side);
+    }
+}
+
+bool Torch::CanHangOn(FacingDirect side) const {
+    const Tile* support = GetWorld().GetTile(GetSite().Toward(side));
+    return support && support->block->itemID != ItemIds::kTorch && Placement::IsSolid(*support);
+}
+
+void Torch::HangOn(FacingDirect side) {
+    if (anchor) anchor->DisableAnchor();
+    anchor = GetWorld().GetTile(GetSite().Toward(side))->object->AddComponent<Anchor>(*this);
+    *facingDirect = side;
+    ChangeSprite();
+}
+
+void Torch::ChangeSprite() const {
+    const auto& definition = *GetBlock().As<DecorativeBase>();
+    const bool onWall = *facingDirect == FacingDirect::LEFT || *facingDirect == FacingDirect::RIGHT;
+    GetRenderer().SetSprite(onWall ? definition.sprites.front() : definition.itemSprite);
+    GetObject().SetScale({*facingDirect == FacingDirect::RIGHT ? -1.0f : 1.0f, 1});
+    GetObject().SetRotation(*facingDirect == FacingDirect::UP ? 180 : 0);
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,127 @@
+#include <set>
+
+#include "environment/plants/Leaf.h"
+#include "environment/plants/TreeShape.h"
+#include "support/GameTest.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr Cell kSoil{8, 1};
+constexpr Cell kFoot{8, 2};
+
+class TreeTest : public FlatWorldTest {
+protected:
+    void Plant() {
+        Place("Dirt", kSoil);
+        Place("Oak Sapling", kFoot);
+    }
+
+    void Grow() {
+        for (int i = 0; i < oak.maxGrowTime; ++i)
+            EXPECT_FALSE(BlockAt<IInteractable>(kFoot).Interact(Item("Dirt"), 0));
+        Run(1s);
+    }
+
+    static int Count(std::string_view name) {
+        int count = 0;
+        for (const auto& [cell, tile] : GetWorld().GetLayer(kMainLayer))
+            count += tile.block->itemName == name;
+        return count;
+    }
+
+    static Cell TopLog() { return kFoot + Cell{0, Count("Oak Log") - 1}; }
+    static auto& Records() { return ActiveSave().savableBlocks.treeDictionary; }
+
+    const TreeBase& oak = *GetData().GetTreeByName("Oak");
+};
+
+TEST_F(TreeTest, EveryShapeHasATrunkUnderThreeRowsOfLeavesAndShapesVary) {
+    Random random;
+    std::set<std::vector<Cell>> crowns;
+    for (int i = 0; i < 500; ++i) {
+        const TreeShape shape = TreeShape::Draw(oak, random);
+        ASSERT_EQ(shape.logs.back(), (Cell{0, shape.height - 3}));
+        for (Cell leaf : shape.leaves) EXPECT_GT(leaf.y, shape.height / 3);
+        crowns.insert(shape.leaves);
+    }
+    EXPECT_GT(crowns.size(), 50u);
+}
+
+TEST_F(TreeTest, ASaplingGrowsAfterAReloadAndOnlyCuttingTheTopLogMakesTheLeavesFall) {
+    Plant();
+    SaveAndReload();
+    driver->Wait(oak.maxGrowTime);
+    const int leaves = Count("Oak Leaf");
+    ASSERT_GT(leaves, 0);
+
+    SaveAndReload();
+    const Cell top = TopLog();
+    GetWorld().RemoveTile({kFoot});
+    driver->Wait(oak.maxLeafDecayTime);
+    EXPECT_EQ(Count("Oak Leaf"), leaves);
+
+    GetWorld().RemoveTile({top});
+    SaveAndReload();
+    driver->Wait(oak.maxLeafDecayTime);
+    EXPECT_EQ(Count("Oak Leaf"), 0);
+    EXPECT_TRUE(Records().empty());
+}
+
+TEST_F(TreeTest, ASaplingWithoutRoomOrSoilFallsOutOnceAndABrokenOneNotAtAll) {
+    const std::function<void()> endings[] = {[] { GetWorld().RemoveTile({kFoot}); },
+                                             [] { GetWorld().RemoveTile({kSoil}); },
+                                             [this] {
+                                                 Place("Stone", kFoot + Cell{0, oak.minTreeHeight});
+                                                 Grow();
+                                             }};
+    for (const auto& end : endings) {
+        StartFlatWorld();
+        Plant();
+        end();
+        Run(0.1s);
+        EXPECT_EQ(NameAt(kFoot), "");
+        EXPECT_EQ(CountDropped("Oak Sapling"), &end == endings ? 0 : 1);
+        EXPECT_TRUE(Records().empty());
+    }
+}
+
+TEST_F(TreeTest, ASilkWormSpreadsThroughTheCrownAlsoAfterAReload) {
+    Plant();
+    Grow();
+    const int leaves = Count("Oak Leaf");
+    auto& leaf = BlockAt<Leaf>(TopLog().Above());
+    EXPECT_TRUE(leaf.Interact(Item("Silk Worm"), 0));
+    EXPECT_FALSE(leaf.Interact(Item("Silk Worm"), 0));
+    Run(51s);
+    EXPECT_EQ(Count("Infested Oak Leaf"), 2);
+
+    SaveAndReload();
+    EXPECT_EQ(Count("Infested Oak Leaf"), 2);
+    Run(400s);
+    EXPECT_EQ(Count("Infested Oak Leaf"), leaves);
+}
+
+TEST_F(TreeTest, ARecordThatDoesNotFitIsDroppedAndItsBlocksStay) {
+    Plant();
+    Grow();
+    const int leaves = Count("Oak Leaf");
+    const SavedList grown = ActiveSave();
+    const std::function<void(SavableTree&)> faults[] = {
+        [](SavableTree& tree) { tree.treeName = "Baobab"; }, [](SavableTree& tree) { tree.layer = 99; },
+        [](SavableTree& tree) { tree.infectedLeaves.pop_back(); },
+        [](SavableTree& tree) { tree.leafPositions[1] = tree.leafPositions[0]; },
+        [](SavableTree& tree) { tree.rootLogPos = {90, 90}; }};
+    for (const auto& spoil : faults) {
+        SavedList world = grown;
+        spoil(world.savableBlocks.treeDictionary[0]);
+        StartWorld(world);
+        GetWorld().RemoveTile({TopLog()});
+        driver->Wait(oak.maxLeafDecayTime);
+        EXPECT_TRUE(Records().empty());
+        EXPECT_EQ(Count("Oak Leaf"), leaves);
+    }
+}
+
+}  // namespace
+}  // namespace brindlecot
