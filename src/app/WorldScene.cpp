@@ -8,6 +8,7 @@
 #include "environment/LightController.h"
 #include "environment/VFXManager.h"
 #include "environment/WeatherManager.h"
+#include "environment/creatures/MobManager.h"
 #include "environment/plants/TreeManager.h"
 #include "furniture/FadeToBlack.h"
 #include "inventory/InventoryScreen.h"
@@ -27,6 +28,7 @@ void AddEnvironment(Scene& scene, WorldLinks& links) {
     links.lighting = scene.CreateWith<LightController>("Lighting");
     scene.CreateWith<WeatherManager>("Weather", ActiveSave());
     scene.CreateWith<VFXManager>("LayerDisplay");
+    scene.CreateWith<MobManager>("Creatures");
     scene.CreateWith<Cleaner>("KillZone");
     scene.CreateWith<FadeToBlack>("SleepFade");
 }

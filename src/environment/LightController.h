@@ -17,7 +17,10 @@ class SpriteRenderer;
 
 /// The world's light, and with it the world's extent. Light spreads on the main layer only, and every layer
 /// shows the main layer's level at its cell. However much changes in a frame, the levels are worked out once.
-class LightController final : public Component, public Singleton<LightController>, public ILighting, public ITileLight {
+class LightController final : public Component,
+                              public Singleton<LightController>,
+                              public ILighting,
+                              public ITileLight {
 public:
     using BodyParts = std::vector<Handle<SpriteRenderer>>;
 
@@ -31,7 +34,8 @@ public:
     explicit LightController(Tuning tuning) : Singleton(this), tuning(tuning) {}
 
     void AddBlock(Site site, float transparency, bool liquid) override;
-    /// A source on another layer also shines from the main cell, and makes it clear, unless that shines already.
+    /// A source on another layer also shines from the main cell, and makes it clear, unless that shines
+    /// already.
     void AddLightSource(Site site, float lightLevel, float transparency, bool liquid) override;
     void RemoveBlock(Site site) override;
     /// Changes how much light a registered block lets through, as when a door opens.
@@ -54,14 +58,18 @@ public:
 
     /// As last worked out; nothing outside the lit area.
     std::optional<int> GetLightLevel(Cell cell) const;
+    const LightGrid& GetGrid() const { return grid; }
     float GetBrightness(Cell cell) const override;
     /// A block stands at the site and lets no light through.
     bool BlocksLight(Site site) const;
     /// A block of the main layer stands in the cell or above it. Known only while the lighting is on.
     bool IsCovered(Cell cell) const { return useLighting && grid.IsCovered(cell); }
 
-    /// Lights the parts by the brighter of the player's cell and the one below it. Replaces the earlier parts.
-    void SetPlayerBody(SceneObject& player, BodyParts bodyParts) { playerBody = {player, std::move(bodyParts)}; }
+    /// Lights the parts by the brighter of the player's cell and the one below it. Replaces the earlier
+    /// parts.
+    void SetPlayerBody(SceneObject& player, BodyParts bodyParts) {
+        playerBody = {player, std::move(bodyParts)};
+    }
     /// While held, as under the skin window, the player keeps the light it has.
     void HoldPlayerLight(bool held) { isPlayerLightHeld = held; }
     /// Lights the parts by the creature's cell, until it is removed or destroyed.

@@ -40,12 +40,14 @@ public:
     }
 };
 
-/// The player's body, which blocks turn toward when they are placed.
+/// The player's body, which blocks turn toward when they are placed and creatures chase.
 class IPlayerBody {
 public:
     virtual ~IPlayerBody() = default;
     virtual Vec2 GetPosition() const = 0;
     virtual bool IsFacingRight() const = 0;
+    virtual bool IsDead() const = 0;
+    virtual void TakeDamage(float damageAmount, Vec2 damageCauserPos) = 0;
 };
 
 /// The player's bag and toolbar, as a drop sees them.

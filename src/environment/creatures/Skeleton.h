@@ -1,0 +1,9 @@
+#pragma once
+
+#include "environment/creatures/MobTemplate.h"
+
+namespace brindlecot {
+
+extern const MobTemplate kSkeleton;
+
+}  // namespace brindlecot
