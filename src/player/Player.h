@@ -50,9 +50,6 @@ public:
     void RespawnPlayer(Vec2 respawnLocation);
     Vec2 GetSpawnPosition() const { return spawnPosition; }
 
-    /// 0 (dark) to 1. Ignored while the skin window is open.
-    void SetLightLevel(float level);
-
     /// Flight and the automatic hop are switched here.
     PlayerMovement& GetMovement() const { return *movement; }
     /// Health and hunger.
@@ -66,6 +63,7 @@ public:
 
 private:
     void OnCreate() override;
+    void AddParts();
     void ListenToWorld();
     void LoadStats();
     void StandBelowSpawnPoint();

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "player/body/Footsteps.h"
 #include "player/body/PlayerProbes.h"
 
 namespace brindlecot {
 
-class Footsteps;
 class Player;
 class RigidBody;
 
@@ -17,8 +17,8 @@ class PlayerMovement final : public Component {
 public:
     static constexpr float m_MaxSpeed = 5;
 
-    PlayerMovement(Player& player, RigidBody& body, Footsteps& footsteps)
-        : player(player), m_Rigidbody2D(body), footsteps(footsteps) {}
+    PlayerMovement(Player& player, RigidBody& body, AudioSource& footStepsAS)
+        : player(player), m_Rigidbody2D(body), footsteps(footStepsAS) {}
 
     void Move(float move, bool crouch, bool jump);
 
@@ -41,6 +41,7 @@ private:
     void OnCreate() override;
     void OnPhysicsStep() override;
 
+    void PlayFootstep(void (Footsteps::*sound)());
     void Feel(const Footing& footing);
     float GuardEdges(const PlayerProbes& probes) const;
     float ChooseLift(const SceneObject* step, bool jump) const;
@@ -48,12 +49,13 @@ private:
     void Leap(float force);
     void Drift(float gravityScale, float force);
     void MeasureFall(const Footing& footing);
+    void Land(float groundHeight);
     void CheckKillZone();
     void Animate(const Footing& footing) const;
 
     Player& player;
     RigidBody& m_Rigidbody2D;
-    Footsteps& footsteps;
+    Footsteps footsteps;
 
     float moveDirection = 0;
     bool doCrouch = false;

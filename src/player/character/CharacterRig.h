@@ -24,9 +24,6 @@ public:
     /// Tools and weapons are held by their grip at full size, other things at half size.
     void Hold(const ItemBase& item);
 
-    /// 0 (dark) to 1.
-    void SetLightLevel(float level);
-
     /// Where effects belong: the hand that holds the item, and the mouth.
     SceneObject& GetToolHolder() const { return *toolHolder; }
     SceneObject& GetMouth() const { return *mouth; }
@@ -46,6 +43,7 @@ private:
     void BindPosture(SceneObject& figure, SceneObject& torso);
     void BindFace(SpriteRenderer& face);
     void Flush(float amount);
+    void LightUp();
 
     Animator& animator;
     /// Back to front.

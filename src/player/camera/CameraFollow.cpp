@@ -1,0 +1,42 @@
+#include "player/camera/CameraFollow.h"
+
+#include "player/Player.h"
+#include "player/body/PlayerMovement.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr Vec2 offset{0, 0.4f};
+constexpr float smoothSpeed = 0.5f;
+constexpr float kLeastDivisor = 4;
+constexpr float kGreatestDivisor = 100;
+
+}  // namespace
+
+void CameraFollow::OnCreate() {
+    player.OnPlayerRespawn.Listen(*this, [this](Player& /*sender*/) { ResetCameraToPlayer(); });
+    Request(Call::FirstFrame);
+    Request(Call::LateFrame);
+}
+
+void CameraFollow::ResetCameraToPlayer() {
+    GetObject().SetPosition(GetTarget());
+}
+
+void CameraFollow::OnLateFrame() {
+    if (player.IsDead()) return;
+    const Vec2 velocity = player.GetMovement().GetVelocity();
+    const float playerVelocity = (velocity.x + velocity.y) / 2;
+    const float sharePerFrame = smoothSpeed / std::clamp(std::abs(playerVelocity), kLeastDivisor, kGreatestDivisor);
+
+    // A long frame closes as much of the gap as the frames it stands for would have.
+    const auto frames = static_cast<float>(GetEngine().GetClock().GetUnscaledDelta() / Clock::kFrameLength);
+    const float share = 1 - std::pow(1 - sharePerFrame, frames);
+    GetObject().SetPosition(Lerp(GetObject().GetPosition(), GetTarget(), share));
+}
+
+Vec2 CameraFollow::GetTarget() const {
+    return player.GetObject().GetDrawPosition() + offset;
+}
+
+}  // namespace brindlecot
