@@ -2,7 +2,6 @@
 
 #include "app/BlockBehaviours.h"
 #include "core/EventManager.h"
-#include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "environment/EffectsManager.h"
 #include "environment/LightController.h"
@@ -13,6 +12,8 @@
 #include "furniture/FadeToBlack.h"
 #include "inventory/InventoryScreen.h"
 #include "inventory/PlayerInventory.h"
+#include "player/Player.h"
+#include "player/PlayerObject.h"
 #include "save/GameManager.h"
 #include "world/Cleaner.h"
 #include "world/LayerContacts.h"
@@ -45,7 +46,7 @@ void BuildWorldScene(Scene& scene) {
     AddEnvironment(scene, world.links);
     scene.CreateWith<PlayerInventory>("Inventory");
     scene.CreateWith<InventoryScreen>("InventoryScreen");
-    scene.CreateObject("Camera", {0, 4}).AddComponent<Camera>().SetOrthographicSize(7);
+    world.links.player = BuildPlayer(scene);
 }
 
 }  // namespace brindlecot

@@ -56,12 +56,13 @@ void ZoomCamera::DeactivateZoomCam() {
 }
 
 void ZoomCamera::FitTo(Vec2 screen) {
-    const int side = std::max(1, static_cast<int>(screen.x * kWidthShare * (screen.x < kNarrowScreen ? kNarrowScreenFactor : 1)));
-    const Vec2 size = Cell{side, side}.Centre();
+    const float share = screen.x < kNarrowScreen ? kWidthShare * kNarrowScreenFactor : kWidthShare;
+    const float side = std::max(std::round(screen.x * share), 1.0f);
+    const Vec2 size{side, side};
     lens->SetSize(GetEngine().GetWidgets().ToUnits(size) + Vec2{kFrameWidth, kFrameWidth} * 2);
     if (magnifyCamera->GetTarget() && magnifyCamera->GetTarget()->GetSize() == size) return;
 
-    magnifyCamera->SetTarget(std::make_shared<Texture>(side, side));
+    magnifyCamera->SetTarget(std::make_shared<Texture>(static_cast<int>(side), static_cast<int>(side)));
     renderImage->SetTexture(magnifyCamera->GetTarget());
 }
 
