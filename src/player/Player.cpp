@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "environment/ICreature.h"
+#include "environment/creatures/BaseMob.h"
 #include "inventory/InventoryScreen.h"
 #include "inventory/PlayerInventory.h"
 #include "player/body/MeleeReach.h"
@@ -82,12 +82,12 @@ void Player::Teleport(Vec2 position) {
 }
 
 bool Player::Attack(const ItemBase& itemInHand) {
-    const std::vector<ICreature*> enemies = EnemiesWithinRange(GetPosition());
+    const std::vector<BaseMob*> enemies = EnemiesWithinRange(GetPosition());
     if (enemies.empty()) return false;
 
     m_Anim->Play(CharacterAnimations::kAttack);
     vitals->UseHunger(kAttackHunger);
-    for (ICreature* enemy : enemies) {
+    for (BaseMob* enemy : enemies) {
         enemy->TakeDamage(DamageOf(itemInHand), GetPosition(), true);
         GetEngine().GetAudio().PlayOneShot("hit");
     }
@@ -104,18 +104,19 @@ void Player::LoadStats() {
     if (ActiveSave().WasSaved()) {
         Teleport(saved.playerPosition.ToVec2());
     } else {
-        StandBelowSpawnPoint();
+        StandOnTheMiddleColumn();
     }
     restored = true;
 }
 
 // Dropping from the spawn point would hurt.
-void Player::StandBelowSpawnPoint() {
-    const Convex box = Convex::Box(originalSpawnPoint + PlayerProbes::kBodyOffset, PlayerProbes::kBodySize);
+void Player::StandOnTheMiddleColumn() {
+    constexpr Vec2 kAbove{0, originalSpawnPoint.y};
+    const Convex box = Convex::Box(kAbove + PlayerProbes::kBodyOffset, PlayerProbes::kBodySize);
     Hit ground;
     const bool found = !GetEngine().GetPhysics()
-        .Cast(box, {0, -1}, originalSpawnPoint.y, QueryFilter::Solids(MaskOf(kMainLayer)), {&ground, 1}).empty();
-    Teleport(originalSpawnPoint - Vec2{0, found ? ground.distance - kRestingGap : 0});
+        .Cast(box, {0, -1}, kAbove.y, QueryFilter::Solids(MaskOf(kMainLayer)), {&ground, 1}).empty();
+    Teleport(kAbove - Vec2{0, found ? ground.distance - kRestingGap : 0});
 }
 
 void Player::ContributeTo(SavedList& save) {

@@ -37,8 +37,8 @@ public:
     /// Strikes every creature within reach; false when there is none. The caller wears the tool.
     bool Attack(const ItemBase& itemInHand);
 
-    void TakeDamage(float damageAmount, Vec2 damageCauserPos);
-    bool IsDead() const { return isDead; }
+    void TakeDamage(float damageAmount, Vec2 damageCauserPos) override;
+    bool IsDead() const override { return isDead; }
 
     /// Closes the inventory, raises "PlayerDead" and saves.
     void KillPlayer();
@@ -66,7 +66,7 @@ private:
     void AddParts();
     void ListenToWorld();
     void LoadStats();
-    void StandBelowSpawnPoint();
+    void StandOnTheMiddleColumn();
     void ContributeTo(SavedList& save) override;
     void OnInventoryLoaded();
     static void PayForRespawn();

@@ -15,7 +15,7 @@
 namespace brindlecot {
 namespace {
 
-constexpr float kStartingZoom = 6;
+constexpr float kStartingZoom = 7;
 
 void AddCameras(Scene& scene, Player& player) {
     SceneObject& view = scene.CreateObject("Camera");

@@ -3,7 +3,7 @@
 #include "core/Layers.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
-#include "environment/ICreature.h"
+#include "environment/creatures/BaseMob.h"
 
 namespace brindlecot {
 namespace {
@@ -25,12 +25,12 @@ bool IsInSight(Vec2 position, const Collider& body) {
 
 }  // namespace
 
-std::vector<ICreature*> EnemiesWithinRange(Vec2 position) {
+std::vector<BaseMob*> EnemiesWithinRange(Vec2 position) {
     std::array<Collider*, kMostColliders> buffer;
     const Convex area = Convex::Circle(position, kReach);
-    std::vector<ICreature*> enemies;
+    std::vector<BaseMob*> enemies;
     for (const Collider* body : GetEngine().GetPhysics().OverlapAll(area, MaskOf(kMobLayer), buffer)) {
-        auto* creature = body->GetObject().GetComponentInParents<ICreature>();
+        auto* creature = body->GetObject().GetComponentInParents<BaseMob>();
         if (!creature || creature->IsDead() || std::ranges::count(enemies, creature) > 0) continue;
         if (IsInSight(position, *body)) enemies.push_back(creature);
     }

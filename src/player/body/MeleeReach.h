@@ -6,9 +6,9 @@
 
 namespace brindlecot {
 
-class ICreature;
+class BaseMob;
 
 /// The living creatures whose bodies lie within two cells of the point, with no solid block in between.
-std::vector<ICreature*> EnemiesWithinRange(Vec2 position);
+std::vector<BaseMob*> EnemiesWithinRange(Vec2 position);
 
 }  // namespace brindlecot

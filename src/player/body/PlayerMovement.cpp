@@ -16,7 +16,7 @@ namespace {
 
 // A force acts on a mass of 1 for one step of 0.02 s, so 50 of it make a speed of one cell a second.
 constexpr float m_JumpForce = 520;
-constexpr float stairJumpForce = 380;
+constexpr float stairJumpForce = 355;
 constexpr float climbSpeed = 170;
 constexpr float swimSpeed = 50;
 constexpr float flightSpeed = 250;

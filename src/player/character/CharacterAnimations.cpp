@@ -74,8 +74,8 @@ AnimationClip Swim() {
 
 AnimationClip Strike(float seconds, Playback playback, float lunge) {
     return AnimationClip{seconds, playback}
-        .With("nearArm", {{0, 45}, {0.45f, 125}, {0.75f, 35}, {1, 45}})
-        .With("wrist", {{0, -55}, {0.45f, -50}, {0.75f, -65}, {1, -55}})
+        .With("nearArm", {{0, 45}, {0.45f, 102}, {0.75f, 28}, {1, 45}})
+        .With("wrist", {{0, -55}, {0.45f, -68}, {0.75f, -65}, {1, -55}})
         .With("torso", {{0, -4}, {0.45f, 4}, {0.75f, -lunge}, {1, -4}});
 }
 

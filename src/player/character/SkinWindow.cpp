@@ -7,7 +7,7 @@
 namespace brindlecot {
 namespace {
 
-constexpr Vec2 kWindowSize{940, 568};
+constexpr Vec2 kWindowSize{940, 548};
 
 Text Describe(const SkinBase& skin) {
     return Text::From([&skin] {

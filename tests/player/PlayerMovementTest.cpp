@@ -1,0 +1,122 @@
+#include "engine/audio/Audio.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "player/PlayerFixture.h"
+#include "player/camera/PinchZoom.h"
+
+namespace brindlecot {
+namespace {
+
+using PlayerMovementTest = PlayerFixture;
+
+TEST_F(PlayerMovementTest, ANewPlayerStartsStandingAndUnhurt) {
+    for (const bool creative : {false, true}) {
+        StartWorld(SavedList::NewWorld(creative));
+        const Vec2 start = Position();
+        Run(2s);
+        EXPECT_LT(Distance(Position(), start), 0.01);
+        EXPECT_TRUE(Body().GetMovement().IsGrounded());
+        EXPECT_EQ(Vitals().GetHealth(), 10);
+    }
+}
+
+TEST_F(PlayerMovementTest, AWalkIsHeardAndHoldsStillOnTheScreen) {
+    const auto onScreen = [] { return Camera::GetMain()->WorldToScreen(Body().GetObject().GetDrawPosition()); };
+    Steer({.move = 1}, 1.5s);
+    const Vec2 settled = onScreen();
+    for (int frame = 0; frame < 90; ++frame) {
+        Steer({.move = 1}, 1s / 60.0);
+        ASSERT_LT(Distance(onScreen(), settled), 0.1) << frame;
+    }
+    EXPECT_NEAR(Position().x, -3 + 3 * PlayerMovement::m_MaxSpeed, 0.2);
+    EXPECT_GE(GetEngine().GetAudio().CountPlays("step_stone"), 10);
+}
+
+TEST_F(PlayerMovementTest, AJumpClearsOneBlockAndNotTwo) {
+    Fill("Stone", {0, 2}, {1, 2});
+    Fill("Stone", {2, 2}, {2, 4});
+    Body().GetMovement().autoJump = false;
+    Steer({.move = 1}, 1s);
+    EXPECT_NEAR(Position().y, kStanding, 0.01);
+
+    EXPECT_LT(Steer({.move = 1, .jump = true}, 4s), kStanding + 2.5f);
+    Run(1s);
+    EXPECT_NEAR(Position().y, kStanding + 1, 0.01);
+}
+
+TEST_F(PlayerMovementTest, SingleBlocksAreHoppedWithTheSettingAndStairsAlways) {
+    Place("Stone", Cell{-5, 2});
+    Steer({.move = -1}, 1.5s);
+    EXPECT_LT(Position().x, -8);
+
+    Body().Teleport({-3, kStanding});
+    Body().GetMovement().autoJump = false;
+    for (int i = 0; i < 4; ++i) Place("Oak Stairs", Cell{i, 2 + i});
+    Fill("Stone", {4, 5}, {15, 5});
+    Settle();
+    Steer({.move = 1}, 3s);
+    EXPECT_NEAR(Position().y, kStanding + 4, 0.01);
+}
+
+TEST_F(PlayerMovementTest, ACrouchingPlayerStopsAtALedgeAndCanWalkBack) {
+    Body().Teleport({19, kStanding});
+    Steer({.move = 1, .crouch = true}, 2s);
+    EXPECT_NEAR(Position().x, 20.1, 0.1);
+    Steer({.move = -1, .crouch = true}, 1s);
+    EXPECT_NEAR(Position().x, 18.3, 0.15);
+}
+
+TEST_F(PlayerMovementTest, ALadderIsClimbedHeldAndSlidDownUnhurt) {
+    Fill("Ladder", {-3, 2}, {-3, 14});
+    Steer({.jump = true}, 3s);
+    Steer({.crouch = true}, 0.1s);
+    const float height = Position().y;
+    EXPECT_GT(height, 11);
+    Steer({.crouch = true}, 1s);
+    EXPECT_EQ(Position().y, height);
+    Run(8s);
+    EXPECT_NEAR(Position().y, kStanding, 0.02);
+    EXPECT_EQ(Vitals().GetHealth(), 10);
+}
+
+TEST_F(PlayerMovementTest, WaterBreaksAFallAndIsLeftOverItsBank) {
+    Fill("Stone", {-1, 2}, {-1, 3});
+    Fill("Stone", {1, 2}, {19, 3});
+    Fill("WaterBlock", {0, 2}, {0, 3});
+    Body().Teleport({0, 20});
+    Run(3s);
+    EXPECT_LT(Position().y, kStanding + 1.5f);
+    EXPECT_EQ(Vitals().GetHealth(), 10);
+    Steer({.move = 1, .jump = true}, 3s);
+    EXPECT_GT(Position().x, 2);
+}
+
+TEST_F(PlayerMovementTest, ACreativePlayerHoversAndIsPutBackFromTheKillZone) {
+    StartFlatWorld(true);
+    Body().GetMovement().flightEnabled = true;
+    Steer({.jump = true}, 1s);
+    Run(1s);
+    EXPECT_NEAR(Position().y, kStanding + 5, 0.25);
+
+    Body().GetMovement().flightEnabled = false;
+    Body().Teleport({30, 0});
+    Run(4s);
+    EXPECT_LT(Distance(Position(), {0.5f, kStanding}), 0.02);
+}
+
+TEST_F(PlayerMovementTest, SpreadingTwoFingersZoomsInAsFarAsTheLimit) {
+    Input& input = GetEngine().GetInput();
+    input.FingerDown(0, {600, 200});
+    input.FingerDown(1, {680, 200});
+    driver->RunFrames(1);
+    input.FingerMove(1, {1000, 200});
+    driver->RunFrames(1);
+    EXPECT_TRUE(PinchZoom::IsZooming());
+    EXPECT_EQ(Camera::GetMain()->GetOrthographicSize(), 2.5f);
+    input.FingerUp(1);
+    driver->RunFrames(2);
+    EXPECT_FALSE(PinchZoom::IsZooming());
+}
+
+}  // namespace
+}  // namespace brindlecot

@@ -1,0 +1,136 @@
+#include "core/EventManager.h"
+#include "core/StoredSettings.h"
+#include "environment/creatures/BaseMob.h"
+#include "environment/creatures/MobManager.h"
+#include "environment/creatures/Skeleton.h"
+#include "inventory/PlayerInventory.h"
+#include "player/PlayerFixture.h"
+#include "player/character/SkinManager.h"
+
+namespace brindlecot {
+namespace {
+
+class PlayerVitalsTest : public PlayerFixture {
+protected:
+    static void Carry(std::initializer_list<const char*> itemNames) {
+        for (const char* name : itemNames) GetInventory().AddToBag({&Item(name), 3, 0});
+    }
+
+    static long CountStacks() {
+        const auto count = [](const InventoryScript& grid) {
+            return std::ranges::count(grid.GetItems(), false, &ItemAndAmount::IsEmpty);
+        };
+        return count(GetInventory().GetBag()) + count(GetInventory().GetToolbar());
+    }
+
+    void DieAndRespawn() {
+        Body().TakeDamage(20, Position());
+        Run(0.5s);
+        driver->Tap("death.respawn");
+        Run(2s);
+    }
+};
+
+TEST_F(PlayerVitalsTest, AFallHurtsByHalfItsWholeCellsFromSixOn) {
+    for (const auto& [drop, damage] : {std::pair{5.9f, 0}, {6.2f, 3}, {7.9f, 3}, {8.2f, 4}}) {
+        Vitals().Restore(10, 5);
+        Body().Teleport({0, 1 + drop});
+        Run(1s);
+        EXPECT_EQ(Vitals().GetHealth(), 10 - damage) << drop;
+    }
+}
+
+TEST_F(PlayerVitalsTest, StarvingStopsAtOneHealthAndFoodHealsAgain) {
+    Vitals().Restore(3, 0);
+    Run(20s);
+    EXPECT_EQ(Vitals().GetHealth(), 1);
+    Vitals().AddHunger(20);
+    EXPECT_FALSE(Vitals().CanEat());
+    Run(40s);
+    EXPECT_EQ(Vitals().GetHealth(), 10);
+    EXPECT_NEAR(Vitals().GetHunger(), 8.2, 0.01);
+}
+
+TEST_F(PlayerVitalsTest, ATouchOfLavaBurnsForFiveSeconds) {
+    Vitals().Restore(10, 5);
+    Place("LavaBlock", Cell{-3, 2});
+    Run(0.1s);
+    Body().Teleport({15, kStanding});
+    Run(8s);
+    EXPECT_EQ(Vitals().GetHealth(), 3);
+}
+
+TEST_F(PlayerVitalsTest, AStarvingOrBurningPlayerStillDiesInTheKillZone) {
+    Vitals().Restore(10, 0);
+    Vitals().StartBurning();
+    Body().Teleport({40, -50});
+    Run(0.2s);
+    Vitals().CancelBurnDamage();
+    Run(5s);
+    EXPECT_TRUE(Body().IsDead());
+}
+
+TEST_F(PlayerVitalsTest, ARespawnCostsEverythingOrOneOfSeveralStacks) {
+    StoredSettings::kDropAllItems.SetOn(false);
+    Carry({"Dirt", "Stone"});
+    DieAndRespawn();
+    EXPECT_EQ(CountStacks(), 1);
+    DieAndRespawn();
+    EXPECT_EQ(CountStacks(), 1);
+    StoredSettings::kDropAllItems.SetOn(true);
+    DieAndRespawn();
+    EXPECT_EQ(CountStacks(), 0);
+    EXPECT_THAT(Drops(), testing::IsEmpty());
+}
+
+TEST_F(PlayerVitalsTest, ARespawnLandsUnhurtAtTheBedOrTheSpawnPoint) {
+    Vitals().Restore(10, 2);
+    EventManager::TriggerEventWithParameter(Events::kSetPlayerSpawn, {9, 3}, kMainLayer);
+    DieAndRespawn();
+    EXPECT_LT(Distance(Position(), {9, kStanding}), 0.02);
+    EventManager::TriggerEvent(Events::kResetPlayerSpawn);
+    DieAndRespawn();
+    EXPECT_LT(Distance(Position(), {0.5f, kStanding}), 0.02);
+    EXPECT_EQ(Vitals().GetHealth(), 10);
+    EXPECT_EQ(Vitals().GetHunger(), 5);
+}
+
+TEST_F(PlayerVitalsTest, AReloadKeepsPlaceHealthAndHungerAndEvenADeathWithBothAtZero) {
+    Vitals().Restore(4, 0);
+    Body().Teleport({7, kStanding});
+    SaveAndReload();
+    EXPECT_LT(Distance(Position(), {7, kStanding}), 0.01);
+    EXPECT_EQ(Vitals().GetHealth(), 4);
+    EXPECT_EQ(Vitals().GetHunger(), 0);
+
+    Body().TakeDamage(4, Position());
+    SaveAndReload();
+    EXPECT_TRUE(driver->IsShown("death.respawn"));
+}
+
+TEST_F(PlayerVitalsTest, AnAttackReachesTwoCellsAndNotThroughABlock) {
+    MobManager::instance->Spawn(kSkeleton, {0, kStanding});
+    EXPECT_FALSE(Body().Attack(ItemBase::Empty()));
+    Body().Teleport({-2, kStanding});
+    EXPECT_TRUE(Body().Attack(ItemBase::Empty()));
+    Fill("Stone", {-1, 2}, {-1, 3});
+    EXPECT_FALSE(Body().Attack(ItemBase::Empty()));
+}
+
+TEST_F(PlayerVitalsTest, ASkinIsWornOnlyOnceConfirmedAndIsRemembered) {
+    const std::string worn = SkinManager::instance->GetCurrentSkin().productName;
+    const std::string other = worn == "Pippin" ? "Marlow" : "Pippin";
+    SkinManager::instance->SetupSkinChangeWindow();
+    driver->Tap("skins." + other);
+    driver->Tap("skins.close");
+    EXPECT_EQ(SkinManager::instance->GetCurrentSkin().productName, worn);
+
+    SkinManager::instance->SetupSkinChangeWindow();
+    driver->Tap("skins.confirm");
+    EXPECT_FALSE(SkinManager::instance->IsSkinChangeWindowActive());
+    SaveAndReload();
+    EXPECT_EQ(SkinManager::instance->GetCurrentSkin().productName, other);
+}
+
+}  // namespace
+}  // namespace brindlecot
