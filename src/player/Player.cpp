@@ -48,7 +48,8 @@ void Player::OnCreate() {
 
 void Player::AddParts() {
     SceneObject& owner = GetObject();
-    owner.AddComponent<Collider>(Shape::Box(PlayerProbes::kBodySize), Collider::Kind::Solid, PlayerProbes::kBodyOffset);
+    owner.AddComponent<Collider>(Shape::Box(PlayerProbes::kBodySize), Collider::Kind::Solid,
+                                 PlayerProbes::kBodyOffset);
     m_Anim = &owner.AddComponent<Animator>();
     rig = &owner.AddComponent<CharacterRig>(*m_Anim);
     CharacterAnimations::AddTo(*m_Anim);
@@ -59,9 +60,10 @@ void Player::AddParts() {
 }
 
 void Player::ListenToWorld() {
-    EventManager::StartListeningWithParam(Events::kSetPlayerSpawn, *this,
-                                          [this](Cell cell, int /*layer*/) { spawnPosition = cell.Centre(); });
-    EventManager::StartListening(Events::kResetPlayerSpawn, *this, [this] { spawnPosition = originalSpawnPoint; });
+    EventManager::StartListeningWithParam(
+        Events::kSetPlayerSpawn, *this, [this](Cell cell, int /*layer*/) { spawnPosition = cell.Centre(); });
+    EventManager::StartListening(Events::kResetPlayerSpawn, *this,
+                                 [this] { spawnPosition = originalSpawnPoint; });
     EventManager::StartListening(Events::kLevelLoaded, *this, [this] { LoadStats(); });
     EventManager::StartListening(Events::kInventoryLoaded, *this, [this] { OnInventoryLoaded(); });
 }
@@ -114,8 +116,11 @@ void Player::StandOnTheMiddleColumn() {
     constexpr Vec2 kAbove{0, originalSpawnPoint.y};
     const Convex box = Convex::Box(kAbove + PlayerProbes::kBodyOffset, PlayerProbes::kBodySize);
     Hit ground;
-    const bool found = !GetEngine().GetPhysics()
-        .Cast(box, {0, -1}, kAbove.y, QueryFilter::Solids(MaskOf(kMainLayer)), {&ground, 1}).empty();
+    const bool found =
+        !GetEngine()
+             .GetPhysics()
+             .Cast(box, {0, -1}, kAbove.y, QueryFilter::Solids(MaskOf(kMainLayer)), {&ground, 1})
+             .empty();
     Teleport(kAbove - Vec2{0, found ? ground.distance - kRestingGap : 0});
 }
 

@@ -21,7 +21,9 @@ TEST_F(PlayerMovementTest, ANewPlayerStartsStandingAndUnhurt) {
 }
 
 TEST_F(PlayerMovementTest, AWalkIsHeardAndHoldsStillOnTheScreen) {
-    const auto onScreen = [] { return Camera::GetMain()->WorldToScreen(Body().GetObject().GetDrawPosition()); };
+    const auto onScreen = [] {
+        return Camera::GetMain()->WorldToScreen(Body().GetObject().GetDrawPosition());
+    };
     Steer({.move = 1}, 1.5s);
     const Vec2 settled = onScreen();
     for (int frame = 0; frame < 90; ++frame) {

@@ -71,15 +71,17 @@ void ContactRules::Callbacks::PreSolve(b2Contact* contact, const b2Manifold* /*p
 
 // A body sliding along a row of tiles grazes the corner of the next one. That corner is no obstacle when the
 // face it would push the body away from is covered by a neighbour.
-bool ContactRules::Callbacks::IsSeam(const b2Fixture& obstacle, const b2Fixture& mover, Vec2 point, Vec2 normal) const {
+bool ContactRules::Callbacks::IsSeam(const b2Fixture& obstacle, const b2Fixture& mover, Vec2 point,
+                                     Vec2 normal) const {
     const Rect bounds = BoundsOf(obstacle);
     const Rect core = bounds.Grown(-std::min({kCornerSize, bounds.w / 2, bounds.h / 2}));
-    const auto isCovered = [&](float Vec2::*across, float Vec2::*along) {
+    const auto isCovered = [&](float Vec2::* across, float Vec2::* along) {
         if (std::abs(normal.*across) < b2_linearSlop) return false;
         Vec2 probe;
         probe.*along = std::min(std::max(point.*along, core.Min().*along), core.Max().*along);
         if (probe.*along == point.*along) return false;
-        probe.*across = normal.*across > 0 ? bounds.Max().*across + kCornerSize : bounds.Min().*across - kCornerSize;
+        probe.*across =
+            normal.*across > 0 ? bounds.Max().*across + kCornerSize : bounds.Min().*across - kCornerSize;
         return IsSolidAt(probe, matrix.GetPartners(LayerOf(mover)));
     };
     return isCovered(&Vec2::x, &Vec2::y) || isCovered(&Vec2::y, &Vec2::x);

@@ -61,7 +61,8 @@ Collider* Physics::Overlap(const Convex& area, QueryFilter filter) {
     return found;
 }
 
-std::span<Collider*> Physics::OverlapAll(const Convex& area, QueryFilter filter, std::span<Collider*> buffer) {
+std::span<Collider*> Physics::OverlapAll(const Convex& area, QueryFilter filter,
+                                         std::span<Collider*> buffer) {
     std::size_t count = 0;
     ForEachCandidate(area.GetBounds(), filter, [&](Collider& collider) {
         if (count < buffer.size() && collider.Touches(area)) buffer[count++] = &collider;

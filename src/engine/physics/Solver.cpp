@@ -21,7 +21,8 @@ constexpr float kObstacleFriction = 0.4f;
 constexpr float kPushMargin = 0.25f;
 
 void AddPolygon(b2Body& target, b2FixtureDef fixture, const Convex& piece) {
-    const bool sliver = std::abs(SignedArea(piece.GetCorners())) <= b2_linearSlop * Length(piece.GetBounds().Size());
+    const bool sliver =
+        std::abs(SignedArea(piece.GetCorners())) <= b2_linearSlop * Length(piece.GetBounds().Size());
     if (sliver) return;  // Box2D aborts on these.
     b2PolygonShape polygon;
     polygon.Set(ToBox2D(piece.corners).data(), piece.count);
@@ -49,7 +50,10 @@ void AddRounded(b2Body& target, b2FixtureDef fixture, const Convex& piece) {
 }  // namespace
 
 Solver::Solver(const ContactMatrix& matrix, const ColliderIndex& still)
-    : matrix(matrix), still(still), world(std::make_unique<b2World>(b2Vec2{0, Physics::kGravity})), rules(*world, matrix, still) {}
+    : matrix(matrix),
+      still(still),
+      world(std::make_unique<b2World>(b2Vec2{0, Physics::kGravity})),
+      rules(*world, matrix, still) {}
 
 Solver::~Solver() = default;
 

@@ -48,8 +48,10 @@ void PlayerMovement::OnCreate() {
     m_Rigidbody2D.SetGravityScale(kGravityScale);
 
     Animator& animator = player.GetAnimator();
-    animator.OnEvent(CharacterAnimations::kWalkingStep, [this] { PlayFootstep(&Footsteps::PlayerWalkingSound); });
-    animator.OnEvent(CharacterAnimations::kSneakingStep, [this] { PlayFootstep(&Footsteps::PlayerSneakingSound); });
+    animator.OnEvent(CharacterAnimations::kWalkingStep,
+                     [this] { PlayFootstep(&Footsteps::PlayerWalkingSound); });
+    animator.OnEvent(CharacterAnimations::kSneakingStep,
+                     [this] { PlayFootstep(&Footsteps::PlayerSneakingSound); });
     Request(Call::PhysicsStep);
 }
 
@@ -113,7 +115,9 @@ void PlayerMovement::Feel(const Footing& footing) {
 
 float PlayerMovement::GuardEdges(const PlayerProbes& probes) const {
     const bool sneaking = m_Grounded && doCrouch && moveDirection != 0;
-    return sneaking && probes.IsPlayerAtEdge({std::copysign(kEdgeGuardReach, moveDirection), 0}) ? 0 : moveDirection;
+    return sneaking && probes.IsPlayerAtEdge({std::copysign(kEdgeGuardReach, moveDirection), 0})
+               ? 0
+               : moveDirection;
 }
 
 // A jump that the player asks for is always a full one, whatever is underfoot.
@@ -171,7 +175,8 @@ void PlayerMovement::Land(float groundHeight) {
 }
 
 void PlayerMovement::CheckKillZone() {
-    if (player.GetPosition().y > yKillDepth + static_cast<float>(GetWorld().links.lighting->GetBottomRow())) return;
+    if (player.GetPosition().y > yKillDepth + static_cast<float>(GetWorld().links.lighting->GetBottomRow()))
+        return;
     if (GameManager::instance->IsCreative()) {
         player.Teleport(player.GetSpawnPosition());
     } else if (player.IsDead()) {

@@ -1,7 +1,7 @@
 #include "player/body/PlayerProbes.h"
 
-#include "core/Layers.h"
 #include "core/Enums.h"
+#include "core/Layers.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 
@@ -75,7 +75,8 @@ bool PlayerProbes::IsPlayerAtEdge(Vec2 playerSide) const {
 
 const SceneObject* PlayerProbes::FindStep(float side) const {
     const auto feel = [&](Vec2 start) {
-        return GetPhysics().Raycast(position + start * Vec2{side, 1}, {side, 0}, autoJumpDetectionDistance, kSolidGround);
+        return GetPhysics().Raycast(position + start * Vec2{side, 1}, {side, 0}, autoJumpDetectionDistance,
+                                    kSolidGround);
     };
     const std::optional<Hit> step = feel(kFootRayStart);
     return step && !feel(kHeadRayStart) ? &step->collider->GetObject() : nullptr;

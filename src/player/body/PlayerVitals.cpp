@@ -93,7 +93,8 @@ bool PlayerVitals::IsBurning() const {
 }
 
 void PlayerVitals::StartKillZoneDamage() {
-    if (!HasTimer(kKillZoneTimer)) StartRepeatingTimer(kKillZoneTimer, 0, kKillZonePeriod, [this] { TickDamage(); });
+    if (!HasTimer(kKillZoneTimer))
+        StartRepeatingTimer(kKillZoneTimer, 0, kKillZonePeriod, [this] { TickDamage(); });
 }
 
 void PlayerVitals::Restore(float health, float hunger) {
@@ -117,12 +118,14 @@ void PlayerVitals::Revive() {
 void PlayerVitals::CheckHunger() {
     if (player.IsDead()) return;
     const bool starving = currentPlayerHunger <= hungerDamageThreshold && !almostDead;
-    const bool healing = currentPlayerHunger >= hungerHealingThreshold && currentPlayerHealth < maxPlayerHealth;
+    const bool healing =
+        currentPlayerHunger >= hungerHealingThreshold && currentPlayerHealth < maxPlayerHealth;
     KeepTimer(kStarvingTimer, starving, hungerDamageTickRate, &PlayerVitals::TickStarving);
     KeepTimer(kHealingTimer, healing, hungerHealingTickRate, &PlayerVitals::TickHealing);
 }
 
-void PlayerVitals::KeepTimer(std::string_view name, bool wanted, double period, void (PlayerVitals::*tick)()) {
+void PlayerVitals::KeepTimer(std::string_view name, bool wanted, double period,
+                             void (PlayerVitals::*tick)()) {
     if (!wanted) {
         CancelTimer(name);
     } else if (!HasTimer(name)) {

@@ -27,7 +27,8 @@ void CameraFollow::OnLateFrame() {
     if (player.IsDead()) return;
     const Vec2 velocity = player.GetMovement().GetVelocity();
     const float playerVelocity = (velocity.x + velocity.y) / 2;
-    const float sharePerFrame = smoothSpeed / std::clamp(std::abs(playerVelocity), kLeastDivisor, kGreatestDivisor);
+    const float sharePerFrame =
+        smoothSpeed / std::clamp(std::abs(playerVelocity), kLeastDivisor, kGreatestDivisor);
 
     // A long frame closes as much of the gap as the frames it stands for would have.
     const auto frames = static_cast<float>(GetEngine().GetClock().GetUnscaledDelta() / Clock::kFrameLength);

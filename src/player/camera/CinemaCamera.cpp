@@ -44,8 +44,11 @@ void CinemaCamera::Build() {
 
     cineAnim = &owner.AddComponent<Animator>();
     cineAnim->Bind("height", [&owner](float y) { owner.SetPosition({0, y}); });
-    cineAnim->Bind("size", [&cineCamera](float size) { cineCamera.SetOrthographicSize(size); }, cineCamera.GetOrthographicSize());
-    cineAnim->AddState(kOpeningMove, AnimationClip{6}.With("height", {{0, 0}, {1, 5}}).With("size", {{0, 2.5f}, {1, 7}}));
+    cineAnim->Bind(
+        "size", [&cineCamera](float size) { cineCamera.SetOrthographicSize(size); },
+        cineCamera.GetOrthographicSize());
+    cineAnim->AddState(kOpeningMove,
+                       AnimationClip{6}.With("height", {{0, 0}, {1, 5}}).With("size", {{0, 2.5f}, {1, 7}}));
 }
 
 }  // namespace brindlecot

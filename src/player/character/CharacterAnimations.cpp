@@ -9,7 +9,16 @@ namespace {
 
 using Keys = std::vector<Curve<float>::Key>;
 
-enum Layer { kMoveLayer, kBlinkLayer, kDigLayer, kPlaceLayer, kAttackLayer, kConsumeLayer, kHurtLayer, kDeathLayer };
+enum Layer {
+    kMoveLayer,
+    kBlinkLayer,
+    kDigLayer,
+    kPlaceLayer,
+    kAttackLayer,
+    kConsumeLayer,
+    kHurtLayer,
+    kDeathLayer
+};
 
 constexpr float kFaceOpen = 0;
 constexpr float kFaceShut = 1;
@@ -37,39 +46,69 @@ AnimationClip Loop(float seconds) {
 }
 
 AnimationClip Idle() {
-    return Loop(2.6f).With("chest", Swing(0, -0.025f)).With("head", Swing(1, -2))
-        .With("nearArm", Swing(16, 21)).With("farArm", Swing(12, 8)).With("wrist", Hold(-20));
+    return Loop(2.6f)
+        .With("chest", Swing(0, -0.025f))
+        .With("head", Swing(1, -2))
+        .With("nearArm", Swing(16, 21))
+        .With("farArm", Swing(12, 8))
+        .With("wrist", Hold(-20));
 }
 
 AnimationClip Stride(float seconds, float reach, const char* footstep) {
-    return Loop(seconds).With("nearLeg", Swing(reach, -reach)).With("farLeg", Swing(-reach, reach))
-        .WithEvent(0.02f, footstep).WithEvent(0.52f, footstep);
+    return Loop(seconds)
+        .With("nearLeg", Swing(reach, -reach))
+        .With("farLeg", Swing(-reach, reach))
+        .WithEvent(0.02f, footstep)
+        .WithEvent(0.52f, footstep);
 }
 
 AnimationClip Walk() {
-    return Stride(0.52f, 40, kWalkingStep).With("bounce", EachStep(-0.07f, 0.03f)).With("torso", Hold(-6))
-        .With("head", EachStep(6, 2)).With("nearArm", Swing(-28, 48)).With("farArm", Swing(42, -40))
+    return Stride(0.52f, 40, kWalkingStep)
+        .With("bounce", EachStep(-0.07f, 0.03f))
+        .With("torso", Hold(-6))
+        .With("head", EachStep(6, 2))
+        .With("nearArm", Swing(-28, 48))
+        .With("farArm", Swing(42, -40))
         .With("wrist", Swing(10, -30));
 }
 
 AnimationClip Stooping(AnimationClip clip) {
-    return clip.With("bounce", Hold(-0.05f)).With("chest", Swing(-0.12f, -0.135f)).With("torso", Hold(-24))
-        .With("head", Hold(18)).With("nearArm", Swing(58, 66)).With("farArm", Swing(70, 58)).With("wrist", Hold(-35));
+    return clip.With("bounce", Hold(-0.05f))
+        .With("chest", Swing(-0.12f, -0.135f))
+        .With("torso", Hold(-24))
+        .With("head", Hold(18))
+        .With("nearArm", Swing(58, 66))
+        .With("farArm", Swing(70, 58))
+        .With("wrist", Hold(-35));
 }
 
 AnimationClip Airborne(float nearArm, float farArm, float nearLeg, float farLeg, float head) {
-    return Loop(0.4f).With("nearArm", Swing(nearArm, nearArm + 10)).With("farArm", Swing(farArm, farArm - 10))
-        .With("nearLeg", Hold(nearLeg)).With("farLeg", Hold(farLeg)).With("head", Hold(head));
+    return Loop(0.4f)
+        .With("nearArm", Swing(nearArm, nearArm + 10))
+        .With("farArm", Swing(farArm, farArm - 10))
+        .With("nearLeg", Hold(nearLeg))
+        .With("farLeg", Hold(farLeg))
+        .With("head", Hold(head));
 }
 
 AnimationClip Climb(Playback playback) {
-    return AnimationClip{0.5f, playback}.With("nearArm", Swing(60, 125)).With("farArm", Swing(135, 75))
-        .With("nearLeg", Swing(45, 0)).With("farLeg", Swing(0, 45)).With("head", Hold(10)).With("wrist", Hold(-60));
+    return AnimationClip{0.5f, playback}
+        .With("nearArm", Swing(60, 125))
+        .With("farArm", Swing(135, 75))
+        .With("nearLeg", Swing(45, 0))
+        .With("farLeg", Swing(0, 45))
+        .With("head", Hold(10))
+        .With("wrist", Hold(-60));
 }
 
 AnimationClip Swim() {
-    return Loop(0.9f).With("nearArm", Swing(95, -10)).With("farArm", Swing(10, 110)).With("torso", Hold(-12))
-        .With("head", Hold(16)).With("nearLeg", EachStep(10, -30)).With("farLeg", EachStep(-30, 10));
+    return Loop(0.9f)
+        .With("nearArm", Swing(95, -10))
+        .With("farArm", Swing(10, 110))
+        .With("torso", Hold(-12))
+        .With("head", Hold(16))
+        .With("nearLeg", EachStep(10, -30))
+        .With("farLeg", EachStep(-30, 10));
 }
 
 AnimationClip Strike(float seconds, Playback playback, float lunge) {
@@ -80,26 +119,39 @@ AnimationClip Strike(float seconds, Playback playback, float lunge) {
 }
 
 AnimationClip PlaceItem() {
-    return AnimationClip{0.25f, Playback::Release}.With("nearArm", Swing(25, 90)).With("wrist", Swing(-20, -70))
+    return AnimationClip{0.25f, Playback::Release}
+        .With("nearArm", Swing(25, 90))
+        .With("wrist", Swing(-20, -70))
         .With("torso", Swing(0, -8));
 }
 
 AnimationClip Consume() {
-    return Loop(0.3f).With("nearArm", Swing(98, 106)).With("wrist", Hold(-85)).With("head", Swing(2, -6))
+    return Loop(0.3f)
+        .With("nearArm", Swing(98, 106))
+        .With("wrist", Hold(-85))
+        .With("head", Swing(2, -6))
         .With("face", {{0, kFaceChewing}, {0.5f, kFaceShut}}, Easing::Step);
 }
 
 AnimationClip Hurt() {
-    return AnimationClip{0.35f, Playback::Release}.With("flush", {{0, 1}, {1, 0}}).With("face", Hold(kFaceHurt))
+    return AnimationClip{0.35f, Playback::Release}
+        .With("flush", {{0, 1}, {1, 0}})
+        .With("face", Hold(kFaceHurt))
         .With("head", {{0, 14}, {1, 0}});
 }
 
 AnimationClip Die() {
     return AnimationClip{0.6f, Playback::Once}
-        .With("figure", {{0, 0}, {0.6f, 88}, {0.8f, 78}, {1, 84}}).With("bounce", {{0, 0}, {0.3f, 0.4f}, {0.6f, 0.2f}})
-        .With("nearArm", {{0, 20}, {0.4f, 110}, {1, 12}}).With("farArm", {{0, 10}, {0.4f, 130}, {1, 25}})
-        .With("nearLeg", Hold(4)).With("farLeg", Hold(18)).With("torso", Hold(0)).With("head", Hold(0))
-        .With("chest", Hold(0)).With("face", Hold(kFaceHurt));
+        .With("figure", {{0, 0}, {0.6f, 88}, {0.8f, 78}, {1, 84}})
+        .With("bounce", {{0, 0}, {0.3f, 0.4f}, {0.6f, 0.2f}})
+        .With("nearArm", {{0, 20}, {0.4f, 110}, {1, 12}})
+        .With("farArm", {{0, 10}, {0.4f, 130}, {1, 25}})
+        .With("nearLeg", Hold(4))
+        .With("farLeg", Hold(18))
+        .With("torso", Hold(0))
+        .With("head", Hold(0))
+        .With("chest", Hold(0))
+        .With("face", Hold(kFaceHurt));
 }
 
 /// Played on a layer, it leaves the layer empty.
@@ -128,7 +180,8 @@ void AddMovements(Animator& animator) {
 
     add("Idle", Idle(), {Is(kGround), Not(kCrouch), still});
     add("Walk", Walk(), {Is(kGround), Not(kCrouch), moving});
-    add("Crouch", Stooping(Loop(2).With("nearLeg", Hold(-20)).With("farLeg", Hold(26))), {Is(kGround), Is(kCrouch), still});
+    add("Crouch", Stooping(Loop(2).With("nearLeg", Hold(-20)).With("farLeg", Hold(26))),
+        {Is(kGround), Is(kCrouch), still});
     add("Sneak", Stooping(Stride(0.8f, 28, kSneakingStep)), {Is(kGround), Is(kCrouch), moving});
     add("Climb", Climb(Playback::Loop), {Not(kGround), Is(kLadder), Not(kCrouch)});
     add("Cling", Climb(Playback::Still), {Not(kGround), Is(kLadder), Is(kCrouch)});
@@ -156,7 +209,8 @@ void AddActions(Animator& animator) {
 void AddTo(Animator& animator) {
     AddMovements(animator);
     AddActions(animator);
-    animator.AddState("Blink", Loop(3.7f).With("face", {{0, kFaceOpen}, {0.965f, kFaceShut}}, Easing::Step), kBlinkLayer);
+    animator.AddState("Blink", Loop(3.7f).With("face", {{0, kFaceOpen}, {0.965f, kFaceShut}}, Easing::Step),
+                      kBlinkLayer);
     animator.SetBool(kGround, true);
     animator.Play("Idle");
     animator.Play("Blink");

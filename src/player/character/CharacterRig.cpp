@@ -58,7 +58,8 @@ void CharacterRig::OnCreate() {
 
 void CharacterRig::Wear(const SkinBase& skin) {
     for (const Part& part : parts) {
-        if (!part.suffix.empty()) part.renderer->SetSprite(Atlas::Get(skin.spritePrefix + std::string(part.suffix)));
+        if (!part.suffix.empty())
+            part.renderer->SetSprite(Atlas::Get(skin.spritePrefix + std::string(part.suffix)));
     }
 }
 
@@ -77,7 +78,8 @@ SceneObject& CharacterRig::AddJoint(SceneObject& parent, const std::string& name
 }
 
 SpriteRenderer& CharacterRig::AddPart(SceneObject& joint, std::string_view suffix, float shade) {
-    auto& renderer = joint.AddComponent<SpriteRenderer>(nullptr, SortingLayer::Character, static_cast<int>(parts.size()));
+    auto& renderer =
+        joint.AddComponent<SpriteRenderer>(nullptr, SortingLayer::Character, static_cast<int>(parts.size()));
     parts.push_back({&renderer, suffix, shade});
     return renderer;
 }
@@ -88,7 +90,8 @@ void CharacterRig::BindPosture(SceneObject& figure, SceneObject& torso) {
 }
 
 void CharacterRig::BindFace(SpriteRenderer& face) {
-    animator.Bind("face", [&face](float index) { face.SetSprite(Atlas::Get(kFaces.at(std::lround(index)))); });
+    animator.Bind("face",
+                  [&face](float index) { face.SetSprite(Atlas::Get(kFaces.at(std::lround(index)))); });
 }
 
 void CharacterRig::Flush(float amount) {

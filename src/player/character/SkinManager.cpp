@@ -27,9 +27,11 @@ void SkinManager::OnCreate() {
 
 void SkinManager::LoadCharSkin() {
     const std::span<const SkinBase> availableSkins = GetData().GetSkins();
-    const auto stored = std::ranges::find(availableSkins, StoredSettings::kPlayerSkin.Get(), &SkinBase::productName);
+    const auto stored =
+        std::ranges::find(availableSkins, StoredSettings::kPlayerSkin.Get(), &SkinBase::productName);
     const int count = static_cast<int>(availableSkins.size());
-    currentCharSkin = stored != availableSkins.end() ? &*stored : &availableSkins[GetEngine().GetRandom().Range(0, count)];
+    currentCharSkin =
+        stored != availableSkins.end() ? &*stored : &availableSkins[GetEngine().GetRandom().Range(0, count)];
     SwapSkin();
 }
 

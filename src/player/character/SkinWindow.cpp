@@ -11,8 +11,8 @@ constexpr Vec2 kWindowSize{940, 548};
 
 Text Describe(const SkinBase& skin) {
     return Text::From([&skin] {
-        return fmt::format("{} <color=#FDDC0E>{}</color> {}", Localised("skinChange1"), LocalisedName(skin.productName),
-                           Localised("skinChange2"));
+        return fmt::format("{} <color=#FDDC0E>{}</color> {}", Localised("skinChange1"),
+                           LocalisedName(skin.productName), Localised("skinChange2"));
     });
 }
 
@@ -24,12 +24,14 @@ SkinWindow::SkinWindow(SkinManager& manager)
     auto& cards = rows.Add<Row>(Place::Height(SkinDisplayer::kSize.y));
     for (const SkinBase& skin : GetData().GetSkins()) {
         const Place place = Place::Size(SkinDisplayer::kSize.x, SkinDisplayer::kSize.y);
-        skinDisplays.push_back(&cards.Add<SkinDisplayer>(place, skin, [&manager, &skin] { manager.SelectSkin(skin); }));
+        skinDisplays.push_back(
+            &cards.Add<SkinDisplayer>(place, skin, [&manager, &skin] { manager.SelectSkin(skin); }));
     }
     skinDesc = &rows.Add<Panel>(Place::Height(56), "ui_panel_dark")
                     .Add<Label>(Place::Fill(8), Text(), Theme::kText.Coloured(Theme::kCream).WithMarkup());
-    confirmButton = &rows.Add<Button>(Place::Size(300, 68), "skins.confirm", Tr("Wear it"),
-                                      [&manager] { manager.ConfirmAndWearSkin(); }, ButtonStyle::Primary);
+    confirmButton = &rows.Add<Button>(
+        Place::Size(300, 68), "skins.confirm", Tr("Wear it"), [&manager] { manager.ConfirmAndWearSkin(); },
+        ButtonStyle::Primary);
 }
 
 void SkinWindow::UpdateSkinDisplay(const SkinBase* selectedSkin) {

@@ -24,7 +24,9 @@ const char* DescribePrice(const RespawnGrid& grid) {
 }  // namespace
 
 void DeathScreen::OnCreate() {
-    dialog = &GetObject().AddComponent<Canvas>(CanvasOrder::kDeathScreen).Add<Dialog>("death", Tr("You died"), kWindowSize);
+    dialog = &GetObject()
+                  .AddComponent<Canvas>(CanvasOrder::kDeathScreen)
+                  .Add<Dialog>("death", Tr("You died"), kWindowSize);
     dialog->GetFrame().SetPlace(Place::At(Align::Top, kWindowOffset, kWindowSize));
     dialog->SetClosable(false);
     dialog->SetVisible(false);
@@ -32,8 +34,9 @@ void DeathScreen::OnCreate() {
     auto& rows = dialog->GetBody().Add<Column>(16.0f);
     price = &rows.Add<Label>(Place::Height(kFit));
     grid = &rows.Add<RespawnGrid>(Place::Height(kFit));
-    rows.Add<Button>(Place::Size(300, 72), "death.respawn", Tr("Respawn"), [this] { player.RespawnDelay(); },
-                     ButtonStyle::Primary);
+    rows.Add<Button>(
+        Place::Size(300, 72), "death.respawn", Tr("Respawn"), [this] { player.RespawnDelay(); },
+        ButtonStyle::Primary);
 
     EventManager::StartListening(Events::kPlayerDead, *this, [this] { PlayerDied(); });
     player.OnPlayerRespawn.Listen(*this, [this](Player& /*sender*/) { dialog->Hide(); });

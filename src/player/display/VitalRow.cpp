@@ -18,17 +18,18 @@ VitalRow::VitalRow(std::string id, const std::string& spritePrefix, std::functio
       full(Atlas::Get(spritePrefix + "_full")),
       half(Atlas::Get(spritePrefix + "_half")),
       empty(Atlas::Get(spritePrefix + "_empty")) {
-    for (float x = (kIconSide - kSize.x) / 2; Pip& pip : pips) {
+    for (float x = (kIconSide - kSize.x) / 2; Pip & pip : pips) {
         pip.picture = &Add<Picture>(Place::At(Align::Centre, {x, 0}, {kIconSide, kIconSide}));
         x += kIconSide;
     }
 }
 
 void VitalRow::Update(float seconds) {
-    for (float left = readValue(); Pip& pip : pips) {
+    for (float left = readValue(); Pip & pip : pips) {
         const Sprite* shown = pip.picture->GetSprite();
         const Sprite* wanted = SpriteFor(left--);
-        pip.swell = shown && shown != wanted ? kSwell : std::max(pip.swell - kShrinkPerSecond * seconds, 0.0f);
+        pip.swell =
+            shown && shown != wanted ? kSwell : std::max(pip.swell - kShrinkPerSecond * seconds, 0.0f);
         pip.picture->SetSprite(wanted);
         pip.picture->SetSize(Vec2{kIconSide, kIconSide} * (1 + pip.swell));
     }

@@ -24,10 +24,10 @@ void VitalsDisplay::OnFirstFrame() {
     if (GameManager::instance->IsCreative()) return;
     Widget& screen = GetObject().AddComponent<Canvas>(CanvasOrder::kWorldOverlay).GetRoot();
     AddDamageOverlay(screen);
-    screen.Add<VitalRow>(Place::At(Align::TopLeft, kHeartsCorner, VitalRow::kSize), "vitals.health", "icon_heart",
-                         [this] { return vitals.GetHealth(); });
-    screen.Add<VitalRow>(Place::At(Align::TopLeft, kHungerCorner, VitalRow::kSize), "vitals.hunger", "icon_hunger",
-                         [this] { return vitals.GetHunger(); });
+    screen.Add<VitalRow>(Place::At(Align::TopLeft, kHeartsCorner, VitalRow::kSize), "vitals.health",
+                         "icon_heart", [this] { return vitals.GetHealth(); });
+    screen.Add<VitalRow>(Place::At(Align::TopLeft, kHungerCorner, VitalRow::kSize), "vitals.hunger",
+                         "icon_hunger", [this] { return vitals.GetHunger(); });
 }
 
 void VitalsDisplay::AddDamageOverlay(Widget& screen) {
