@@ -59,6 +59,8 @@ TEST_F(DriverTest, StatsCountTheFramesSinceTheLastAndTheCatalogueRefersToItemsBy
 
 TEST_F(DriverTest, OneSeedAndScriptGiveTheSameRunTwice) {
     const auto play = [this](std::uint64_t seed) {
+        driver.reset();
+        std::filesystem::remove_all(folder.GetPath());
         config.seed = seed;
         StartNewSurvivalWorld();
         Answer("wait 3\nhold 0,7 2\nhold -1,6 2\nhold 0,6 2\nwait 60\nsave\n");
@@ -66,8 +68,8 @@ TEST_F(DriverTest, OneSeedAndScriptGiveTheSameRunTwice) {
         return GameManager::instance->GameDataToByteArray() + std::to_string(GetEngine().GetRandom().Unit());
     };
     const std::string first = play(7);
-    EXPECT_EQ(play(7), first);
-    EXPECT_NE(play(8), first);
+    EXPECT_TRUE(play(7) == first);
+    EXPECT_FALSE(play(8) == first);
 }
 
 }  // namespace
