@@ -12,7 +12,8 @@ enum : int {
     kDeathScreen,
     kPause,
     kMenu,  ///< Its loading screen hides a world that is still settling.
-    kMessages
+    kMessages,
+    kScreenShot
 };
 
 }  // namespace brindlecot::CanvasOrder

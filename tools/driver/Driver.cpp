@@ -10,6 +10,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/GameManager.h"
+#include "ui/menu/WorldSaveContainer.h"
 
 namespace brindlecot {
 
@@ -31,7 +32,7 @@ Driver::Driver(EngineConfig config) : app(std::move(config)) {
 void Driver::Play(const std::string& worldName) {
     ReachMenu();
     if (!IsShown("worlds")) Tap("menu.play");
-    const std::string playButton = "worlds.play." + worldName;
+    const std::string playButton = WorldSaveContainer::IdOf("play", worldName);
     if (!IsShown(playButton)) throw DriverError("no world is listed as \"" + worldName + "\"");
     Tap(playButton);
     if (!WaitUntil([this] { return !IsShown("loading"); }, kLongestLoad))

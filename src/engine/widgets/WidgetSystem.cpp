@@ -69,7 +69,8 @@ Rect WidgetSystem::ToPixels(const Rect& units) const {
 }
 
 Widget* WidgetSystem::HitTest(Vec2 pixel) const {
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    const std::span<Canvas* const> shown = ShownCanvases();
+    for (auto canvas = shown.rbegin(); canvas != shown.rend(); ++canvas) {
         Widget& root = (*canvas)->GetRoot();
         if (Widget* hit = root.HitTest(ToUnits(pixel), root.GetRect())) return hit;
     }
@@ -137,10 +138,14 @@ void WidgetSystem::Update(float unscaledSeconds) {
 }
 
 void WidgetSystem::Draw(Painter& painter) const {
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : ShownCanvases()) {
         const Rect screen = canvas->GetRoot().GetRect();
         canvas->GetRoot().DrawTree(WidgetPainter(painter, GetScale(), screen), screen, 0);
     }
+}
+
+std::span<Canvas* const> WidgetSystem::ShownCanvases() const {
+    return {std::ranges::lower_bound(canvases, lowestShownOrder, {}, &Canvas::GetSortOrder), canvases.end()};
 }
 
 void WidgetSystem::Register(Canvas& canvas) {
@@ -154,7 +159,7 @@ void WidgetSystem::Unregister(const Canvas& canvas) {
 
 std::vector<Widget*> WidgetSystem::ShownWidgets() const {
     std::vector<Widget*> shown;
-    for (Canvas* canvas : canvases) CollectShown(canvas->GetRoot(), shown);
+    for (Canvas* canvas : ShownCanvases()) CollectShown(canvas->GetRoot(), shown);
     return shown;
 }
 

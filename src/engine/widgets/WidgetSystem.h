@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,10 @@ public:
     Vec2 ToUnits(Vec2 pixels) const { return pixels / GetScale(); }
     Rect ToPixels(const Rect& units) const;
 
+    /// The lower canvases are not drawn, updated or touched, and are as they were when they come back.
+    void HideCanvasesBelow(int sortOrder) { lowestShownOrder = sortOrder; }
+    void ShowAllCanvases() { lowestShownOrder = std::numeric_limits<int>::min(); }
+
     /// The topmost widget that stops a finger at this pixel, or null.
     Widget* HitTest(Vec2 pixel) const;
     bool IsOverInterface(Vec2 pixel) const { return HitTest(pixel) != nullptr; }
@@ -65,6 +71,7 @@ private:
     friend class Canvas;
     friend class Widget;
 
+    std::span<Canvas* const> ShownCanvases() const;
     void Register(Canvas& canvas);
     void Unregister(const Canvas& canvas);
     std::vector<Widget*> ShownWidgets() const;
@@ -80,6 +87,7 @@ private:
     Translator translator;
     std::function<void()> clickSound;
     int languageVersion = 0;
+    int lowestShownOrder = std::numeric_limits<int>::min();
 };
 
 }  // namespace brindlecot

@@ -21,10 +21,6 @@ public:
 private:
     void OnCreate() override { Request(Call::Frame); }
     void OnFrame() override;
-    void FollowFingers();
-
-    /// A positive distance, in pixels, zooms in.
-    void Spread(float distance);
 
     Camera& playerCamera;
     AudioListener& listender;

@@ -64,8 +64,10 @@ void WorldSaveContainer::AddButtons(Widget& column) {
                          [this] { WorldSaveManager::instance->UploadSaveToCloud(m_saveName); });
 }
 
-std::string WorldSaveContainer::IdOf(std::string_view part) const {
-    return fmt::format("worlds.{}.{}", part, m_saveName);
+// An id is one word to the driver. No world's name holds a slash, so ids stay distinct.
+std::string WorldSaveContainer::IdOf(std::string_view part, std::string worldName) {
+    std::ranges::replace(worldName, ' ', '/');
+    return fmt::format("worlds.{}.{}", part, worldName);
 }
 
 void WorldSaveContainer::PlaySave() {

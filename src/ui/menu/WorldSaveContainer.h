@@ -18,10 +18,13 @@ public:
     /// What a world is called on screen; never markup.
     static Text CaptionOf(const std::string& saveName);
 
+    /// The id of one part of a world's entry, such as its "play" button.
+    static std::string IdOf(std::string_view part, std::string worldName);
+
 private:
     void AddThumbnail(Widget& column) const;
     void AddButtons(Widget& column);
-    std::string IdOf(std::string_view part) const;
+    std::string IdOf(std::string_view part) const { return IdOf(part, m_saveName); }
     void PlaySave();
 
     WorldSelect& m_worldSelect;
