@@ -37,10 +37,12 @@ class Driver {
 public:
     explicit Driver(EngineConfig config);
 
+    /// Taps through launch and consent.
+    void ReachMenu();
+
     /// Taps through launch, consent and the world list; returns when the loading screen has gone.
     void Play(const std::string& worldName);
     /// The first half of that: from the launch scene to the main menu.
-    void ReachMenu();
 
     void RunFrames(long count);
     void Wait(double seconds);
