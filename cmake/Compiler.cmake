@@ -8,6 +8,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-mis
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports -Wrestrict inside std::string's own concatenation; ccache needs -fpch-preprocess.
     add_compile_options(-Wshadow=local -Wno-restrict -fpch-preprocess)
+else()
+    # Clang 19 finds a deprecated call inside GCC 12's std::stable_sort, and misjudges generic lambdas' captures.
+    add_compile_options(-Wno-deprecated-declarations -Wno-unused-lambda-capture)
 endif()
 
 find_program(CCACHE ccache)
