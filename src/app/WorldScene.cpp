@@ -14,7 +14,14 @@
 #include "inventory/PlayerInventory.h"
 #include "player/Player.h"
 #include "player/PlayerObject.h"
+#include "player/body/PlayerMovement.h"
+#include "player/body/PlayerVitals.h"
+#include "player/control/PlayerController.h"
 #include "save/GameManager.h"
+#include "ui/MessagePanel.h"
+#include "ui/PauseMenu.h"
+#include "ui/hud/CreativeTooltip.h"
+#include "ui/hud/UIManager.h"
 #include "world/Cleaner.h"
 #include "world/LayerContacts.h"
 #include "world/WorldManager.h"
@@ -34,6 +41,19 @@ void AddEnvironment(Scene& scene, WorldLinks& links) {
     scene.CreateWith<FadeToBlack>("SleepFade");
 }
 
+void AddInterface(Scene& scene, Player& player) {
+    auto& controller = player.GetObject().AddComponent<PlayerController>(player);
+    const PauseMenu::Actions actions{
+        .resume = [&controller] { controller.Resume(); },
+        .setAutoJump = [&player](bool on) { player.GetMovement().autoJump = on; },
+        .setVibration = [&player](bool on) { player.GetVitals().vibrate = on; },
+        .setLighting = [](bool on) { LightController::instance->SwitchLighting(on); },
+    };
+    scene.CreateWith<UIManager>("Hud", controller, scene.CreateWith<PauseMenu>("Pause", actions));
+    scene.CreateWith<MessagePanel>("Messages");
+    scene.CreateWith<CreativeTooltip>("CreativeTooltip");
+}
+
 }  // namespace
 
 // Objects get their calls in the order in which they are made here, and are destroyed in reverse.
@@ -46,7 +66,9 @@ void BuildWorldScene(Scene& scene) {
     AddEnvironment(scene, world.links);
     scene.CreateWith<PlayerInventory>("Inventory");
     scene.CreateWith<InventoryScreen>("InventoryScreen");
-    world.links.player = BuildPlayer(scene);
+    Player& player = BuildPlayer(scene);
+    world.links.player = player;
+    AddInterface(scene, player);
 }
 
 }  // namespace brindlecot

@@ -79,6 +79,9 @@ public:
     /// The grid has just given up the fluid at the site.
     virtual void RemoveFluid(Site site) = 0;
 
+    /// The liquid of the source at the site; NONE for a flowing tile or anything else.
+    virtual LiquidType IsSourceBlock(Site site) const = 0;
+
     /// True from its creation until the fluids of the loaded world have settled. The loading screen waits for
     /// it.
     virtual bool IsSettingUp() const = 0;

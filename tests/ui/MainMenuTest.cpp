@@ -20,6 +20,7 @@ protected:
 class HeldFluids final : public Component, public ILiquidFlow {
 public:
     void RemoveFluid(Site /*site*/) override {}
+    LiquidType IsSourceBlock(Site /*site*/) const override { return LiquidType::NONE; }
     bool IsSettingUp() const override { return settingUp; }
 
     bool settingUp = true;

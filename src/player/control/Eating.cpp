@@ -1,0 +1,77 @@
+#include "player/control/Eating.h"
+
+#include "core/EventManager.h"
+#include "core/ItemIds.h"
+#include "core/definitions/FoodBase.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "environment/WeatherManager.h"
+#include "inventory/PlayerInventory.h"
+#include "player/Player.h"
+#include "player/body/PlayerVitals.h"
+#include "player/character/CharacterAnimations.h"
+#include "player/character/CharacterRig.h"
+#include "save/Utilities.h"
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+
+namespace {
+
+constexpr float kRainCallVolume = 0.6f;
+
+Colour AverageColourOf(const Sprite& sprite) {
+    const Pixel mean = Utilities::GetAverageColour(Utilities::SetTexture(sprite));
+    return Colour::Hex(static_cast<std::uint32_t>(mean.r << 16 | mean.g << 8 | mean.b));
+}
+
+}  // namespace
+
+void Eating::OnCreate() {
+    sound = &GetObject().AddComponent<AudioSource>();
+    sound->SetLooping(true);
+    foodParticleSystem = &player.GetRig().GetMouth().AddComponent<ParticleSystem>("FoodPS");
+    consumablePS = &player.GetRig().GetToolHolder().AddComponent<ParticleSystem>("ConsumablePS");
+}
+
+void Eating::Press(ItemAndAmount held) {
+    const bool edible = held.item->As<FoodBase>() && player.GetVitals().CanEat();
+    if (!edible && held.item->itemType != ItemTypes::CONSUMABLE) return Stop();
+    if (!consuming) Begin(*held.item);
+    consumeTimer += GetEngine().GetClock().GetDelta();
+    if (consumeTimer >= consumeTime) Finish(held);
+}
+
+void Eating::Stop() {
+    if (!std::exchange(consuming, false)) return;
+    consumeTimer = 0;
+    sound->Stop();
+    foodParticleSystem->Stop();
+    consumablePS->Stop();
+    player.GetAnimator().Play(CharacterAnimations::kStopConsuming);
+}
+
+void Eating::Begin(const ItemBase& item) {
+    consuming = true;
+    player.GetAnimator().Play(CharacterAnimations::kConsume);
+    if (item.itemID == ItemIds::kRainCaller) consumablePS->Play();
+    if (item.itemType != ItemTypes::FOOD) return;
+    foodParticleSystem->SetColour(AverageColourOf(*item.itemSprite));
+    foodParticleSystem->Play();
+    sound->Play("eat");
+}
+
+void Eating::Finish(const ItemAndAmount& held) {
+    Stop();
+    if (held.item->itemID == ItemIds::kApple) Track("Eat an Apple");
+    if (held.item->itemID == ItemIds::kRainCaller) {
+        GetWorld().links.sounds->PlayNewSoundEffect(SoundEffect::RainCall, kRainCallVolume, 1, false,
+                                                    player.GetPosition(), LayerIndex(kMainLayer));
+        WeatherManager::instance->StartRaining();
+    }
+    GetInventory().GetToolbar().UseItem(held.item->itemID, held.metaData);
+    if (const auto* food = held.item->As<FoodBase>()) player.GetVitals().AddHunger(food->foodValue);
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,57 @@
+#include "player/control/HeldItem.h"
+
+#include <fmt/format.h>
+
+#include "core/definitions/ToolBase.h"
+#include "inventory/PlayerInventory.h"
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+
+namespace {
+
+bool Wears(const ItemBase& item) {
+    return item.itemType == ItemTypes::TOOLS || item.itemType == ItemTypes::WEAPONS;
+}
+
+void TryReplaceTool(const ItemBase& tool) {
+    PlayerInventory& inventory = GetInventory();
+    for (InventoryScript* grid : {&inventory.GetBag(), &inventory.GetToolbar()}) {
+        const int slot = grid->FindItemSlot(tool.itemID, 0, false);
+        if (slot == SlotStore::kNoSlot) continue;
+        const float wear = (*grid)[slot].metaData;
+        grid->UseItemInSlot(slot);
+        inventory.GetToolbar().AddItem(tool.itemID, inventory.GetActiveSlot(),
+                                       wear == 0 ? tool.metaData : wear);
+        GetWorld().links.sounds->PlayPickup(GetWorld().links.player->GetPosition());
+        return inventory.RefreshHeldItem();
+    }
+}
+
+}  // namespace
+
+std::string HeldItem::GetText() {
+    const ItemAndAmount& held = GetInventory().GetHeld();
+    if (held.IsEmpty()) return {};
+    const auto* tool = held.item->As<ToolBase>();
+    if (!tool || tool->toolType == ToolType::BUCKET) return fmt::to_string(held.amount);
+    return fmt::format("{}/{}", held.metaData, tool->durability);
+}
+
+void HeldItem::DamageCurrentTool() {
+    PlayerInventory& inventory = GetInventory();
+    const ItemAndAmount held = inventory.GetHeld();
+    if (!Wears(*held.item)) return;
+    if (held.metaData > 1)
+        return inventory.GetToolbar().ChangeMetaData(held.metaData - 1, inventory.GetActiveSlot());
+    inventory.GetToolbar().UseItemInSlot(inventory.GetActiveSlot());
+    TryReplaceTool(*held.item);
+}
+
+void HeldItem::lastItemUsed() {
+    for (int slot = PlayerInventory::kToolbarSlots - 1; slot >= 0; --slot) {
+        if (!GetInventory().GetToolbar()[slot].IsEmpty()) return GetInventory().ChangeSelectedSlot(slot);
+    }
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,107 @@
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "inventory/PlayerInventory.h"
+#include "player/Player.h"
+#include "player/character/CharacterAnimations.h"
+#include "player/touch/BlockInteraction.h"
+#include "world/Buckets.h"
+#include "world/Fluids.h"
+#include "world/Placement.h"
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+
+namespace {
+
+/// Keeps solid blocks out of the player's body.
+constexpr float pubMinMiningDistance = 1;
+constexpr float kDragCells = 0.5f;
+constexpr float kPlaceVolume = 0.8f;
+constexpr double kBucketPause = 0.2;
+
+void ClearFluid(Site site) {
+    if (GetWorld().GetTile(site)) GetWorld().RemoveFluidTile(site);
+}
+
+void Exchange(const ItemAndAmount& held, std::optional<int> itemID) {
+    InventoryScript& bag = GetInventory().GetBag();
+    bag.UseItemInMainInventories(held.item->itemID, held.metaData, true);
+    if (itemID) bag.AddItem(*itemID, InventoryScript::kChoose, 0);
+}
+
+}  // namespace
+
+// A cell with a fluid in it counts as free.
+bool BlockInteraction::TouchFreeCell(Site site, const ItemAndAmount& held) {
+    if (touch.IsHeld()) {
+        StopWork();
+        return false;
+    }
+    if (!HasLeftUsedCell()) return false;
+    if (Buckets::Find(held.item->itemID)) {
+        PourBucket(site, held);
+        return false;
+    }
+    if (blockJustBroken || !Placement::IsPlaceable(*held.item)) return MultilayerInteract(site.cell, held);
+
+    const BlockBase& block = *held.item->As<BlockBase>();
+    if (!CanPlaceAt(site, block)) return false;
+    if (block.itemType == ItemTypes::PLANTS) return Plant(site, held);
+    ClearFluid(site);
+    return !HasTimer(kResetLiquidPickup) && PlaceItem(site, block);
+}
+
+bool BlockInteraction::HasLeftUsedCell() const {
+    return !usedAt ||
+           Distance(Camera::GetMain()->ScreenToWorld(*usedAt), touch.GetWorldPoint()) >= kDragCells;
+}
+
+bool BlockInteraction::CanPlaceAt(Site site, const BlockBase& block) const {
+    const Tile* fluid = GetWorld().GetTile(site);
+    const bool keepsClear = site.layer == kMainLayer && !(fluid && fluid->block->isTrigger);
+    const float minMiningDistance = keepsClear ? pubMinMiningDistance : 0;
+    const Vec2 centre = site.cell.Centre();
+    return IsInReach(centre) &&
+           (block.isTrigger || Distance(playerRef.GetPosition(), centre) > minMiningDistance);
+}
+
+bool BlockInteraction::PlaceItem(Site site, const BlockBase& block) {
+    if (!Placement::CanStand(site, block)) return false;
+    playerRef.GetAnimator().Play(CharacterAnimations::kPlaceItem, 0);
+    GetWorld().PlaceBlock(site, block);
+    GetWorld().links.sounds->PlayNewSoundEffect(SoundEffect::BlockPlaced, kPlaceVolume, 1, false,
+                                                site.cell.Centre(), LayerIndex(site.layer));
+    return true;
+}
+
+bool BlockInteraction::Plant(Site site, const ItemAndAmount& held) {
+    if (!Placement::CanTakeRoot(site, *held.item)) return MultilayerInteract(site.cell, held);
+    if (held.item->itemID != ItemIds::kSapling) Track("Pickup Crop");
+    playerRef.GetAnimator().Play(CharacterAnimations::kPlaceItem, 0);
+    ClearFluid(site);
+    GetWorld().PlaceBlock(site, *held.item->As<BlockBase>());
+    return true;
+}
+
+void BlockInteraction::FillBucket(Site site, const ItemAndAmount& held) {
+    const std::optional<int> filled = Buckets::Fill(held.item->itemID, Fluids::IsSourceBlock(site));
+    if (!filled) return;
+    GetWorld().RemoveFluidTile(site);
+    Exchange(held, filled);
+    StartTimer(kResetLiquidPickup, kBucketPause, [] {});
+}
+
+void BlockInteraction::PourBucket(Site site, const ItemAndAmount& held) {
+    const Buckets::Filled& bucket = *Buckets::Find(held.item->itemID);
+    const BlockBase& fluid = *GetData().Item(bucket.GetBlockID()).As<BlockBase>();
+    if (HasTimer(kResetLiquidPickup) || HasTimer(kResetLiquidPlaced) || !CanPlaceAt(site, fluid)) return;
+    ClearFluid(site);
+    GetWorld().PlaceBlock(site, fluid);
+    Exchange(held, bucket.usedUp ? std::nullopt : std::optional(bucket.emptyID));
+    SpendTouch();
+    StartTimer(kResetLiquidPlaced, kBucketPause, [] {});
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/Layers.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Singleton.h"
+
+namespace brindlecot {
+
+class Button;
+class Label;
+class LayerControls;
+class PauseMenu;
+class PlayerController;
+class Widget;
+
+/// The HUD of a world: the movement buttons, the clock, the held item, the layer controls, and the buttons
+/// for the bag, the guide, saving and pausing. It makes way for the inventory screen and the pause menu.
+class UIManager final : public Component, public Singleton<UIManager> {
+public:
+    UIManager(PlayerController& controller, PauseMenu& pauseMenu)
+        : Singleton(this), playerCont(controller), PauseMenuUI(pauseMenu) {}
+
+    /// Unlocks the layer controls.
+    void EnableLayerUI();
+    bool CanShowLayer() const { return canShowLayer; }
+
+    /// Makes the layer with that index, 0 to 4, the working one.
+    void ChangeLayer(int layerNum);
+
+    /// Shown in survival worlds only. The guide gives it its action.
+    Button& GetGuideButton() const { return *guideButton; }
+    /// The row that begins with the guide button; there is room after it for one line of text.
+    Widget& GetGuideRow() const { return *guideRow; }
+    /// The row at the top right that ends with the clock and the save and pause buttons.
+    Widget& GetTopRow() const { return *topRow; }
+
+    /// Hides the HUD, the toolbar and the pause menu, as for a screenshot.
+    void SetHidden(bool value);
+
+    static void Save();
+    /// Saves and leaves for the main menu; stays in the world when the save fails.
+    static void MainMenu();
+    /// Takes the pause menu and its button away.
+    void ExitToMenu();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void AddTopRows();
+    void AddControls();
+    void Refresh();
+
+    PlayerController& playerCont;
+    PauseMenu& PauseMenuUI;
+    Widget* root = nullptr;
+    Widget* topRow = nullptr;
+    Widget* guideRow = nullptr;
+    Button* guideButton = nullptr;
+    Button* menuButton = nullptr;
+    Button* crouchButton = nullptr;
+    Label* clock = nullptr;
+    LayerControls* layerControls = nullptr;
+    bool canShowLayer = false;
+    bool hidden = false;
+};
+
+}  // namespace brindlecot
