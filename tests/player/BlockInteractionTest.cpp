@@ -1,0 +1,163 @@
+#include "core/definitions/ToolBase.h"
+#include "inventory/PlayerInventory.h"
+#include "player/TouchFixture.h"
+#include "player/touch/BlockDrops.h"
+
+namespace brindlecot {
+namespace {
+
+using BlockInteractionTest = TouchFixture;
+using testing::ElementsAre;
+
+TEST_F(BlockInteractionTest, OnlyASuitableToolBreaksAtItsFullSpeed) {
+    const float breakTime = Item("Stone").As<BlockBase>()->breakTime;
+    const auto speed = [](const char* name) { return Item(name).As<ToolBase>()->speedMultiplier; };
+    const std::pair<const char*, float> cases[] = {{"Stone Pickaxe", speed("Stone Pickaxe")}, {"Stone Axe", speed("Stone Axe") * 0.4f}, {"Dirt", 0.3f}};
+    for (const auto& [held, rate] : cases) {
+        Hold(held);
+        Place("Stone", kNear);
+        EXPECT_NEAR(Mine(kNear), 0.2 + breakTime / rate, 0.05) << held;
+        EXPECT_EQ(NameAt(kNear), "") << "the touch that broke it must not place";
+    }
+    EXPECT_EQ(Total("Stone"), 3);
+}
+
+TEST_F(BlockInteractionTest, AHalfBrokenBlockResumesUnlessAnotherWasTouched) {
+    Place("Stone", kNear);
+    driver->Hold(kNear, 2.2);
+    EXPECT_NEAR(Mine(kNear), 2.2, 0.1);
+
+    Place("Stone", kNear);
+    driver->Hold(kNear, 2.2);
+    driver->Tap(kNear.Below());
+    EXPECT_NEAR(Mine(kNear), 4.2, 0.1);
+}
+
+TEST_F(BlockInteractionTest, ABlockNeedsReachSupportAndRoom) {
+    Hold("Dirt", 5);
+    for (Cell refused : {Cell{3, 2}, Cell{-1, 4}, Cell{-3, 2}}) driver->Tap(refused);
+    EXPECT_EQ(Count("Dirt"), 5);
+    driver->Tap(kNear);
+    EXPECT_EQ(NameAt(kNear), "Dirt");
+    EXPECT_EQ(Count("Dirt"), 4);
+}
+
+TEST_F(BlockInteractionTest, AMouseCanPlaceWhileAKeyWalksAndOneTapUsesOneItem) {
+    Hold("Dirt", 5);
+    Keys().KeyDown(KeyCode::Left);
+    Run(1s);
+    EXPECT_LT(Position().x, -6);
+    EXPECT_EQ(Count("Dirt"), 5);
+    driver->Hold(Vec2{std::round(Position().x) + 2.6f, 2}, 0.18);
+    EXPECT_EQ(Count("Dirt"), 4);
+}
+
+TEST_F(BlockInteractionTest, AFingerOnAButtonKeepsTheOthersOffTheWorld) {
+    Hold("Dirt", 5);
+    driver->Down(1, "hud.crouch");
+    driver->Tap(kNear);
+    driver->Move(1, kNear);
+    driver->RunFrames(2);
+    driver->Up(1);
+    driver->Tap("hud.bag");
+    driver->Tap("inventory.close");
+    Run(0.1s);
+    EXPECT_EQ(Count("Dirt"), 5);
+}
+
+TEST_F(BlockInteractionTest, TheTapThatPlacesAWorkbenchDoesNotOpenItButALaterOneDoesOnAnyLayer) {
+    Hold("Workbench");
+    driver->Hold(kNear, 0.2);
+    Settle();
+    EXPECT_FALSE(PlayerController::isInventoryOpen());
+    UIManager::instance->ChangeLayer(3);
+    driver->Tap(kNear);
+    EXPECT_TRUE(PlayerController::isInventoryOpen());
+}
+
+TEST_F(BlockInteractionTest, SeedsNeedTilledDirtAndTheSaplingPlainDirt) {
+    Place("Dirt", kNear.Below());
+    Hold("Barley Seeds");
+    driver->Tap(kNear);
+    EXPECT_EQ(NameAt(kNear), "");
+
+    Hold("Stone Hoe");
+    driver->Down(0, kNear.Below());
+    EXPECT_TRUE(driver->WaitUntil([] { return NameAt(kNear.Below()) == "Tilled Dirt"; }, 5));
+    driver->Up(0);
+    Settle();
+    EXPECT_EQ(Total("Dirt"), 0);
+
+    Hold("Oak Sapling");
+    driver->Tap(kNear);
+    EXPECT_EQ(NameAt(kNear), "");
+    Hold("Barley Seeds");
+    driver->Tap(kNear);
+    EXPECT_EQ(NameAt(kNear), "Barley Seeds");
+}
+
+TEST_F(BlockInteractionTest, BucketsPourAndFillAndLavaUsesUpAClayOne) {
+    const Cell pit = kNear.Below();
+    Place("Stone", pit.Below());
+    GetWorld().RemoveTile({pit});
+    Hold("Clay Water Bucket");
+    driver->Tap(pit);
+    Settle();
+    EXPECT_EQ(NameAt(pit), "WaterBlock");
+    EXPECT_EQ(Count("Clay Bucket"), 1);
+
+    driver->Tap(pit);
+    Settle();
+    EXPECT_EQ(NameAt(pit), "");
+    EXPECT_EQ(Count("Clay Water Bucket"), 1);
+
+    Hold("Clay Lava Bucket");
+    driver->Tap(pit);
+    EXPECT_EQ(NameAt(pit), "LavaBlock");
+    EXPECT_EQ(Count("Clay Bucket") + Count("Clay Lava Bucket"), 0);
+}
+
+TEST_F(BlockInteractionTest, StoneBetweenWaterAndLavaDropsAndStays) {
+    const Cell stone{0, 1};
+    Fill("Stone", {-1, 0}, {1, 0});
+    Place("WaterBlock", stone.Left());
+    Place("LavaBlock", stone.Right());
+    driver->Hold(stone, 8.5);
+    EXPECT_EQ(NameAt(stone), "Stone");
+    EXPECT_EQ(Total("Stone"), 2);
+}
+
+TEST_F(BlockInteractionTest, AWornOutToolIsReplacedByASpareWithItsOwnWear) {
+    const ItemBase& pickaxe = Item("Stone Pickaxe");
+    GetInventory().GetToolbar().AddItem(pickaxe.itemID, 0, 1);
+    GetInventory().GetBag().AddItem(pickaxe.itemID, 5, 7);
+    for (int wear : {7, 6}) {
+        Place("Stone", kNear);
+        Mine(kNear);
+        EXPECT_EQ(TextOf("hud.held.text"), fmt::format("{}/{}", wear, pickaxe.metaData));
+    }
+    EXPECT_EQ(Count("Stone Pickaxe"), 1);
+}
+
+TEST(BlockDropsTest, TheToolAndTheBlockDecideWhatFalls) {
+    const Engine engine;
+    const auto draw = [](const char* block, const char* tool, bool infected = false) {
+        return BlockDrops::Draw(*GetData().GetBlockByName(block), GetData().Item(tool).As<ToolBase>(), infected);
+    };
+    EXPECT_THAT(draw("Stone", "Stone Hammer"), ElementsAre(Stack("Gravel", 1)));
+    EXPECT_THAT(draw("Gravel", "Stone Hammer"), ElementsAre(Stack("Sand", 1)));
+    EXPECT_THAT(draw("SaplingLog", "Stone Axe"), ElementsAre(Stack("Oak Sapling", 2)));
+    EXPECT_THAT(draw("Barley SeedsGrown", "Stone Hoe"), testing::Contains(Stack("Barley Seeds", 1)));
+
+    const auto wormsIn1800 = [&](const char* tool, bool infected) {
+        int worms = 0;
+        for (int i = 0; i < 1800; ++i) worms += draw("Oak Leaf", tool, infected)[0].item == &GetData().Item("Silk Worm");
+        return worms;
+    };
+    EXPECT_NEAR(wormsIn1800("Wooden Crook", false), 100, 40);
+    EXPECT_EQ(wormsIn1800("Wooden Crook", true), 0);
+    EXPECT_EQ(wormsIn1800("Stone Axe", false), 0);
+}
+
+}  // namespace
+}  // namespace brindlecot

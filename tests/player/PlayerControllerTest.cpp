@@ -1,0 +1,96 @@
+#include "core/definitions/ToolBase.h"
+#include "environment/WeatherManager.h"
+#include "environment/creatures/Skeleton.h"
+#include "environment/creatures/MobManager.h"
+#include "inventory/PlayerInventory.h"
+#include "player/TouchFixture.h"
+#include "save/WorldFiles.h"
+
+namespace brindlecot {
+namespace {
+
+using PlayerControllerTest = TouchFixture;
+
+constexpr Cell kSky{0, 5};
+
+TEST_F(PlayerControllerTest, TwoFingersWalkAndJumpAndAThumbCanSlide) {
+    driver->Down(0, "hud.right");
+    driver->Down(1, "hud.jump");
+    Run(0.25s);
+    EXPECT_GT(Position().x, -2.5f);
+    EXPECT_GT(Position().y, kStanding + 0.8f);
+    driver->Up(1);
+    driver->Move(0, "hud.left");
+    Run(1.5s);
+    EXPECT_LT(Position().x, -5);
+}
+
+TEST_F(PlayerControllerTest, TheShortestTapJumpsWhereverItFallsBetweenTheSteps) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        driver->Tap("hud.jump");
+        driver->RunFrames(11);
+        EXPECT_GT(Position().y, kStanding + 0.5f) << attempt;
+        Run(1s);
+    }
+}
+
+TEST_F(PlayerControllerTest, EachPressTogglesCrouchingHoweverLongItLasts) {
+    driver->Hold("hud.crouch", 0.6);
+    Run(0.1s);
+    EXPECT_TRUE(Body().GetMovement().IsCrouching());
+    driver->Tap("hud.crouch");
+    Run(0.1s);
+    driver->Tap("hud.crouch");
+    Run(0.1s);
+    EXPECT_FALSE(Body().GetMovement().IsCrouching()) << "the third press came too soon";
+}
+
+TEST_F(PlayerControllerTest, ADoubleTapOnJumpFliesInCreativeWorldsOnly) {
+    for (bool creative : {false, true}) {
+        StartFlatWorld(creative);
+        for (double pause : {0.6, 0.1, 0.1}) {
+            EXPECT_FALSE(Body().GetMovement().flightEnabled);
+            driver->Tap("hud.jump");
+            driver->Wait(pause);
+        }
+        EXPECT_EQ(Body().GetMovement().flightEnabled, creative);
+    }
+}
+
+TEST_F(PlayerControllerTest, EatingTakesThreeUnbrokenSecondsAndAnAppetite) {
+    Hold("Apple", 3);
+    driver->Hold(kSky, 3.5);
+    Vitals().UseHunger(5);
+    driver->Hold(kSky, 2);
+    driver->Hold(kSky, 2);
+    EXPECT_EQ(Count("Apple"), 3);
+    driver->Hold(kSky, 3.5);
+    EXPECT_EQ(Count("Apple"), 2);
+    EXPECT_GT(Vitals().GetHunger(), 5);
+}
+
+TEST_F(PlayerControllerTest, TheRainCallerBringsRain) {
+    WeatherManager::instance->tuning.chanceOfRain = -1;
+    Hold("Rain Caller");
+    driver->Hold(kSky, 3.5);
+    EXPECT_TRUE(WeatherManager::instance->IsRaining());
+    EXPECT_EQ(Count("Rain Caller"), 0);
+}
+
+TEST_F(PlayerControllerTest, ATapOnACreatureStrikesOnce) {
+    Hold("Stone Sword");
+    MobManager::instance->Spawn(kSkeleton, {-1.6f, kStanding});
+    driver->Hold(Vec2{-1.6f, kStanding}, 0.1);
+    EXPECT_EQ(GetInventory().GetHeld().metaData, Item("Stone Sword").metaData - 1);
+}
+
+TEST_F(PlayerControllerTest, TheWorldSavesItselfEveryFiveMinutes) {
+    Run(299s);
+    EXPECT_FALSE(WorldFiles::IsTaken(kWorldName));
+    Run(1s);
+    EXPECT_TRUE(WorldFiles::IsTaken(kWorldName));
+    EXPECT_EQ(TextOf("message"), "Auto Saving...");
+}
+
+}  // namespace
+}  // namespace brindlecot

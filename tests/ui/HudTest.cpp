@@ -1,0 +1,98 @@
+#include "core/StoredSettings.h"
+#include "engine/scene/SceneManager.h"
+#include "environment/VFXManager.h"
+#include "player/TouchFixture.h"
+#include "support/ScreenCheck.h"
+#include "ui/hud/FPSDisplay.h"
+
+namespace brindlecot {
+namespace {
+
+using HudTest = TouchFixture;
+
+TEST_F(HudTest, ThePauseMenuStopsTheGameAndTakesThePlaceOfTheControls) {
+    driver->Tap("hud.pause");
+    const double time = GetEngine().GetClock().GetTime();
+    Run(1s);
+    EXPECT_EQ(GetEngine().GetClock().GetTime(), time);
+    EXPECT_FALSE(driver->IsShown("hud.jump") || driver->IsShown("toolbar"));
+    driver->Tap("pause.resume");
+    Run(1s);
+    EXPECT_GT(GetEngine().GetClock().GetTime(), time);
+    EXPECT_TRUE(driver->IsShown("hud.jump") && driver->IsShown("toolbar"));
+}
+
+TEST_F(HudTest, TheUnlockedSelectorChoosesTheLayerOnWhichBlocksArePlaced) {
+    EXPECT_FALSE(driver->IsShown("hud.layers"));
+    UIManager::instance->EnableLayerUI();
+    driver->Tap("hud.layers");
+    driver->Tap("hud.layer.2");
+    Hold("Dirt");
+    driver->Tap(kNear.Below());
+    EXPECT_EQ(NameAt(Site{kNear.Below(), 27}), "Dirt");
+    EXPECT_EQ(VFXManager::instance->GetCurrentLayer(), 2);
+}
+
+TEST_F(HudTest, ItFitsEveryShapeOfScreen) {
+    for (int width : {960, 1280, 1680}) {
+        config.width = width;
+        StartFlatWorld();
+        UIManager::instance->EnableLayerUI();
+        Hold("Stone Pickaxe");
+        driver->Tap("hud.layers");
+        Run(0.3s);
+        EXPECT_THAT(FindScreenFaults(), testing::IsEmpty()) << width;
+    }
+}
+
+TEST_F(HudTest, TheCreativeTooltipGoesWithTheWorkbench) {
+    EXPECT_FALSE(driver->IsShown("hud.creative_tooltip"));
+    StartNewCreativeWorld();
+    Run(2s);
+    EXPECT_TRUE(driver->IsShown("hud.creative_tooltip"));
+    Mine({2, 2});
+    EXPECT_FALSE(driver->IsShown("hud.creative_tooltip"));
+    EXPECT_EQ(StoredSettings::kHasRemovedToolTip.Get(), StoredSettings::kToolTipRemoved);
+}
+
+TEST_F(HudTest, TheFrameTimeSettlesAtSixtyFramesASecond) {
+    GetEngine().GetScenes().GetActiveScene()->CreateWith<FPSDisplay>("FrameTime");
+    Run(3s);
+    EXPECT_EQ(TextOf("fps"), "16.7 ms (60 fps)");
+}
+
+TEST_F(HudTest, ANewPlayerFellsTheTreeCraftsBuildsDiesAndComesBack) {
+    StartNewSurvivalWorld();
+    Run(2s);
+    for (int y = 7; y >= 2; --y) {
+        Mine({0, y});
+        Run(1s);
+    }
+    Run(3s);
+    ASSERT_EQ(Count("Oak Log"), 3);
+
+    for (const char* id : {"hud.bag", "recipe.oak_planks", "craft"}) {
+        driver->Tap(id);
+        Run(0.2s);
+    }
+    driver->Drag("output", "toolbar.8");
+    driver->Tap("inventory.close");
+    driver->Tap("toolbar.8");
+    driver->Tap(Cell{-1, 1});
+    ASSERT_EQ(NameAt(Cell{-1, 1}), "Oak Planks");
+
+    driver->Hold("hud.right", 1);
+    ASSERT_TRUE(driver->WaitUntil([] { return Body().IsDead(); }, 30));
+    Run(2s);
+    driver->Tap("death.respawn");
+    Run(3s);
+    const Vec2 respawned = Position();
+    SaveAndReload();
+    Run(1s);
+    EXPECT_FALSE(Body().IsDead());
+    EXPECT_LT(Distance(Position(), respawned), 0.1f);
+    EXPECT_EQ(NameAt(Cell{-1, 1}), "Oak Planks");
+}
+
+}  // namespace
+}  // namespace brindlecot
