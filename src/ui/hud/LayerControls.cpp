@@ -25,7 +25,6 @@ VFXManager& Effects() {
 LayerControls::LayerControls(const std::function<void(int)>& choose) {
     layerButton = &Add<Button>(Place::At(Align::TopRight, {}, {kSize, kSize}), "hud.layers",
                                Icon{"icon_layers"}, [] { Effects().HideShowEffectsMenu(); });
-    layerNumber = &layerButton->Add<Label>(Place::At(Align::BottomRight, {}, {24, 28}), "", Theme::kOverlay);
     AddSelector(choose);
     AddEffects();
     Refresh();
@@ -56,7 +55,6 @@ void LayerControls::AddEffects() {
 void LayerControls::Refresh() {
     const VFXManager& effects = Effects();
     layerButton->GetIcon().SetTint(effects.GetLayerButtonColour());
-    layerNumber->SetText(fmt::to_string(effects.GetCurrentLayer() + 1));
     fadingButton->GetIcon().SetTint(effects.GetFadingButtonColour());
     for (int index = 0; Button * button : outlines) {
         button->SetStyle(index++ == effects.GetCurrentLayer() ? ButtonStyle::Selected : ButtonStyle::Plain);

@@ -25,7 +25,6 @@ private:
     void AddEffects();
 
     Button* layerButton = nullptr;
-    Label* layerNumber = nullptr;
     Widget* layerSelector = nullptr;
     Widget* layerPanel = nullptr;
     Button* fadingButton = nullptr;
