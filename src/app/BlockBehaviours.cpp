@@ -18,6 +18,11 @@
 #include "power/SolarPanel.h"
 #include "power/SolidFuelGenerator.h"
 #include "power/ThermalGenerator.h"
+#include "transport/ExportPipeOneWay.h"
+#include "transport/FilterPipe.h"
+#include "transport/Hopper.h"
+#include "transport/ItemPipeOneWay.h"
+#include "transport/SplitPipe.h"
 #include "world/LightBlock.h"
 
 namespace brindlecot {
@@ -66,11 +71,16 @@ BlockBehaviour Machine([[maybe_unused]] const BlockBase& block) {
     return {};
 }
 
-BlockBehaviour Pipe([[maybe_unused]] const BlockBase& block) {
+BlockBehaviour Pipe(const BlockBase& block) {
     // Liquids
 
     // Items
-    return {};
+    if (block.itemID == kHopper) return kDelayed<Hopper>;
+    if (Contains(kExtractingPipes, block.itemID)) return kDelayed<ExportPipeOneWay>;
+    if (Contains(kOneWayPipes, block.itemID)) return kDelayed<ItemPipeOneWay>;
+    if (Contains(kSplitPipes, block.itemID)) return kDelayed<SplitPipe>;
+    if (Contains(kFilterPipes, block.itemID)) return kDelayed<FilterPipe>;
+    return block.As<ItemTransferBase>() ? kDelayed<BaseItemTransfer> : BlockBehaviour{};
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct Look {
     float rotation;
 };
 
-// Indexed by the key's bits: south 1, north 2, west 4, east 8.
+// By the key's index.
 constexpr Look kLooks[] = {
     {0, 0},    // none
     {1, 180},  // S

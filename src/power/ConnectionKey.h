@@ -24,6 +24,9 @@ public:
     bool Has(FacingDirect side) const { return (sides & Bit(side)) != 0; }
     void Add(FacingDirect side) { sides |= Bit(side); }
 
+    /// 0 to 15: south counts 1, north 2, west 4 and east 8.
+    std::size_t GetIndex() const { return sides; }
+
     int GetSpriteOffset() const;
 
     /// Degrees, counter-clockwise.

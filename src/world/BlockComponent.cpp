@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/EventManager.h"
 #include "core/interfaces/BlockInterfaces.h"
 #include "engine/scene/Scene.h"
 #include "save/records/SavedList.h"
@@ -23,6 +24,14 @@ FacingDirect BlockComponent::GetSideOfPlayer() const {
 
 void BlockComponent::Reshape(const Sprite& sprite) const {
     TileObject::Reshape(GetObject(), *renderer, *block, sprite);
+}
+
+void BlockComponent::WatchNeighbours(const std::function<void()>& listener) {
+    for (FacingDirect side : kAllSides) {
+        const Site neighbour = site.Toward(side);
+        if (neighbour.Exists())
+            EventManager::StartListening(neighbour.Event(CellEvent::Added), *this, listener);
+    }
 }
 
 void BlockComponent::RefreshNeighbours(std::span<const TileType> tileTypes) const {

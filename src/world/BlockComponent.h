@@ -58,6 +58,9 @@ protected:
     /// The side on which the player stands: the longer axis wins, a tie is horizontal, the same column LEFT.
     FacingDirect GetSideOfPlayer() const;
 
+    /// Runs the listener whenever a new block is announced on any of the six sides.
+    void WatchNeighbours(const std::function<void()>& listener);
+
     /// Redraws the tileable neighbours on this layer that share one of these kinds of connection.
     void RefreshNeighbours(std::span<const TileType> tileTypes) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "world/WorldManager.h"
@@ -21,6 +22,12 @@ public:
             }
         }
         return neighbours;
+    }
+
+    /// Null for NULL_ too.
+    T* At(const BlockComponent& owner, FacingDirect side) {
+        const auto index = static_cast<std::size_t>(std::ranges::find(kAllSides, side) - kAllSides.begin());
+        return index < kAllSides.size() ? Get(owner)[index].Get() : nullptr;
     }
 
 private:

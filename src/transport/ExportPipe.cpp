@@ -1,0 +1,67 @@
+#include "transport/ExportPipe.h"
+
+namespace brindlecot {
+
+namespace {
+
+// In the order of FacingDirect.
+constexpr std::string_view kPullTimers[] = {"PullOnTickDOWN",  "PullOnTickUP",    "PullOnTickLEFT",
+                                            "PullOnTickRIGHT", "PullOnTickFRONT", "PullOnTickBACK"};
+
+}  // namespace
+
+bool ExportPipe::AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) {
+    if (!BaseItemTransfer::AddItem(item, sourceDirction, metaData)) return false;
+    ItemAddedToSelf();
+    return true;
+}
+
+void ExportPipe::SetupInputs() {
+    BaseItemTransfer::SetupInputs();
+    for (FacingDirect side : kAllSides) {
+        if (IIntemOutput* source = outputs.At(*this, side)) source->AddOutput(*this, side);
+    }
+    AttmeptToPull();
+}
+
+void ExportPipe::HasSpace() {
+    BaseItemTransfer::HasSpace();
+    AttmeptToPull();
+}
+
+void ExportPipe::AttmeptToPull() {
+    for (FacingDirect side : kAllSides) StartPulling(side);
+}
+
+void ExportPipe::StartPulling(FacingDirect side) {
+    const auto index = static_cast<std::size_t>(side);
+    if (isPullTicking[index]) return;
+    const IIntemOutput* source = outputs.At(*this, side);
+    if (!source || !PullsFrom(side) || source->IsEmpty()) return;
+    isPullTicking[index] = true;
+    StartRepeatingTimer(kPullTimers[index], 0, GetTickRate(), [this, side] { PullOnTick(side); });
+}
+
+void ExportPipe::PullOnTick(FacingDirect side) {
+    for (int moved = 0; moved < GetDefinition().transferRate; ++moved) {
+        if (PullOneUnit(side)) continue;
+        const auto index = static_cast<std::size_t>(side);
+        CancelTimer(kPullTimers[index]);
+        isPullTicking[index] = false;
+        return;
+    }
+}
+
+bool ExportPipe::PullOneUnit(FacingDirect side) {
+    IIntemOutput* source = outputs.At(*this, side);
+    if (!source || !PullsFrom(side)) return false;
+
+    // By value: taking the last unit empties the source's slot.
+    for (const ItemAndAmount stack : source->GetItems()) {
+        if (stack.IsEmpty() || IsFullWithItem(stack.item->itemID, stack.metaData)) continue;
+        if (source->TakeItem(*stack.item, stack.metaData)) return AddItem(*stack.item, side, stack.metaData);
+    }
+    return false;
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <bitset>
+
+#include "transport/BaseItemTransfer.h"
+
+namespace brindlecot {
+
+/// A pipe that takes units out of its neighbours by itself, with one timer for each side that has something
+/// to give, and that others may pull from in turn. As it stands it pulls from all sides and pushes like a
+/// plain pipe; the extracting pipe and the hopper narrow both.
+class ExportPipe : public BaseItemTransfer, public IIntemOutput, public IItemPuller {
+public:
+    bool AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) override;
+
+    bool IsEmpty() const override { return storedItems.IsEmpty(); }
+    std::span<const ItemAndAmount> GetItems() const override { return storedItems.GetItems(); }
+    bool TakeItem(const ItemBase& item, float metaData) override {
+        return UseItemInSlot(storedItems.Find(item.itemID, metaData));
+    }
+    void AddOutput(IItemPuller& itemPuller, FacingDirect key) override { itemPullers.Add(itemPuller, key); }
+    void RemoveOutput(FacingDirect key) override { itemPullers.Remove(key); }
+
+    void ItemAdded(FacingDirect key) override { StartPulling(key); }
+
+protected:
+    virtual bool PullsFrom(FacingDirect /*side*/) const { return true; }
+
+    void SetupInputs() override;
+
+    /// Pulling stops when the pipe has no room, so it starts again here.
+    void HasSpace() override;
+
+    void AttmeptToPull();
+    void ItemAddedToSelf() const { itemPullers.Tell(&IItemPuller::ItemAdded); }
+
+private:
+    void StartPulling(FacingDirect side);
+    void PullOnTick(FacingDirect side);
+    bool PullOneUnit(FacingDirect side);
+
+    std::bitset<kAllSides.size()> isPullTicking;
+    NeighbourCache<IIntemOutput> outputs;
+    ItemPullers itemPullers;
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,56 @@
+#include "transport/Hopper.h"
+
+#include "core/ItemIds.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "inventory/window/BlockWindow.h"
+
+namespace brindlecot {
+
+namespace {
+
+/// The sprite for the sides points right.
+constexpr std::size_t SpriteOf(FacingDirect side) {
+    switch (side) {
+        case FacingDirect::BACK: return 0;
+        case FacingDirect::DOWN: return 1;
+        case FacingDirect::FRONT: return 2;
+        default: return 3;
+    }
+}
+
+}  // namespace
+
+bool Hopper::Interact(const ItemBase& item, float /*metaData*/) {
+    if (item.itemID != ItemIds::kWrench) {
+        OpenWindow();
+        return false;
+    }
+    facing.Turn();
+    if (facing.Get() == FacingDirect::UP) facing.Turn();
+    UpdateSelf();
+    StartTicking();
+    return false;
+}
+
+void Hopper::UpdateSelf() {
+    GetRenderer().SetSprite(GetDefinition().altSprites[SpriteOf(GetOutputSide())]);
+    GetRenderer().SetFlipX(GetOutputSide() == FacingDirect::LEFT);
+}
+
+void Hopper::BuildWindow(BlockWindow& window) {
+    window.GetBody().AddSlots(storedItems);
+}
+
+void Hopper::ItemsUpdated() {
+    for (int slot = 0; slot < storedItems.GetSize(); ++slot) SourceOf(slot) = FacingDirect::NULL_;
+    StartTicking();
+    HasSpace();
+    ItemAddedToSelf();
+}
+
+void Hopper::SetUp(FacingDirect unlessSaved) {
+    facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, unlessSaved));
+    ExportPipe::Init();
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "inventory/window/IAltUI.h"
+#include "transport/ExportPipe.h"
+#include "world/Facing.h"
+
+namespace brindlecot {
+
+/// Pulls from the block above and pushes into the one it faces, which is never the one above: a facing of UP
+/// acts as DOWN. The wrench turns it, and any other tap opens its slots.
+class Hopper final : public ExportPipe, public IInteractable, public IAltUI {
+public:
+    void Init() override { SetUp(GetSideOfPlayer()); }
+    void InitFromFile() override { SetUp(FacingDirect::LEFT); }
+    bool Interact(const ItemBase& item, float metaData) override;
+    void UpdateSelf() override;
+
+    void BuildWindow(BlockWindow& window) override;
+    void ItemsUpdated() override;
+
+private:
+    void SetUp(FacingDirect unlessSaved);
+    FacingDirect GetOutputSide() const {
+        return facing.Get() == FacingDirect::UP ? FacingDirect::DOWN : facing.Get();
+    }
+    bool PullsFrom(FacingDirect side) const override { return side == FacingDirect::UP; }
+    bool PushOneUnit() override { return PushTo(GetOutputSide()); }
+
+    Facing facing;
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,137 @@
+#include "support/PipeTest.h"
+#include "transport/ExportPipe.h"
+#include "transport/FilterPipe.h"
+
+namespace brindlecot {
+namespace {
+
+using enum FacingDirect;
+using testing::ElementsAre;
+using ItemPipeTest = PipeTest;
+
+constexpr Site kPipe{{6, 5}};
+
+int In(FacingDirect side, std::string_view itemName) {
+    return Sandbox::CountIn(Sandbox::BlockAt<IIntemOutput>(kPipe.Toward(side)).GetItems(), itemName);
+}
+
+TEST_F(ItemPipeTest, UnitsGoToTheFirstSideInOrderButNeverBack) {
+    Place("Basic Item Pipe", kPipe);
+    PlaceChests(kPipe, {BACK, DOWN, RIGHT});
+    auto& pipe = BlockAt<BaseItemTransfer>(kPipe);
+    for (FacingDirect from : {LEFT, LEFT, BACK}) {
+        ASSERT_TRUE(pipe.AddItem(Item("Dirt"), from, 0));
+        Run(3s);
+    }
+    EXPECT_THAT((std::array{In(BACK, "Dirt"), In(DOWN, "Dirt"), In(RIGHT, "Dirt")}), ElementsAre(2, 1, 0));
+    EXPECT_TRUE(pipe.IsIdle());
+}
+
+TEST_F(ItemPipeTest, AStuckPipeSleepsRemembersItsSourceAndWakesForANewNeighbour) {
+    Place("Basic Item Pipe", kPipe);
+    PlaceChests(kPipe, {LEFT});
+    ASSERT_TRUE(BlockAt<IItemInput>(kPipe).AddItem(Item("Dirt"), LEFT, 0));
+    SaveAndReload();
+    Run(4s);
+    EXPECT_EQ(In(LEFT, "Dirt"), 0);
+    EXPECT_TRUE(BlockAt<BaseItemTransfer>(kPipe).IsIdle());
+
+    PlaceChests(kPipe, {RIGHT});
+    Run(2s);
+    EXPECT_EQ(In(RIGHT, "Dirt"), 1);
+}
+
+TEST_F(ItemPipeTest, AOneWayPipeFeedsOnlyTheSideItFacesAndHasNoTargetBeyondTheLastLayer) {
+    Place("Ultimate One-Way Pipe", kPipe);
+    PlaceChests(kPipe, {FRONT, BACK, UP, DOWN, LEFT, RIGHT});
+    for (FacingDirect side : kAllSides) {
+        Face(kPipe, side);
+        SaveAndReload();
+        Fill(kPipe, "Dirt", 3);
+        Run(1s);
+        EXPECT_EQ(In(side, "Dirt"), 3);
+    }
+
+    const Site inFront{{9, 5}, kFrontLayer};
+    Place("Basic One-Way Pipe", inFront);
+    Settle();
+    Face(inFront, FRONT);
+    Fill(inFront, "Sand", 2);
+    Run(3s);
+    GetWorld().RemoveTile(inFront);
+    Run(0.1s);
+    EXPECT_THAT(Drops(), ElementsAre(Stack("Sand", 2)));
+}
+
+TEST_F(ItemPipeTest, ASplitPipeSharesEvenlyBetweenThePairTheWrenchChose) {
+    Place("Basic Split Pipe", kPipe);
+    PlaceChests(kPipe, {FRONT, BACK, UP, DOWN, LEFT, RIGHT});
+    for (const auto& [first, second] :
+         {std::pair{LEFT, RIGHT}, std::pair{UP, DOWN}, std::pair{FRONT, BACK}}) {
+        Fill(kPipe, "Dirt", 10);
+        Run(10s);
+        EXPECT_EQ(In(first, "Dirt"), 5);
+        EXPECT_EQ(In(second, "Dirt"), 5);
+        Wrench(kPipe);
+        SaveAndReload();
+    }
+}
+
+TEST_F(ItemPipeTest, AFilterSetInItsWindowBeatsAnEarlierOpenSideAndShutsOutOtherItems) {
+    Place("Basic Filter Pipe", Site{{-1, 3}});
+    const Site filter{{-1, 3}};
+    PlaceChests(filter, {BACK, UP, RIGHT});
+    Hold("Sand", 5);
+    driver->Tap(filter.cell);
+    driver->Drag("toolbar.0", "filter.RIGHT.1");
+    EXPECT_EQ(Count("Sand"), 5);
+    BlockAt<FilterPipe>(filter).SetFilter(BACK, 0, Item("Gravel"));
+    SaveAndReload();
+
+    for (const char* name : {"Sand", "Dirt"}) {
+        Fill(filter, name, 1);
+        Run(2s);
+    }
+    EXPECT_EQ(CountAt(filter.Toward(RIGHT), "Sand"), 1);
+    EXPECT_EQ(CountAt(filter.Toward(UP), "Dirt"), 1);
+}
+
+TEST_F(ItemPipeTest, AnExtractingPipeEmptiesAChestOfSeveralKindsButNotTheOneItFaces) {
+    Place("Ultimate Extracting Pipe", kPipe);
+    Settle();
+    Face(kPipe, RIGHT);
+    PlaceChests(kPipe, {LEFT, RIGHT});
+    Fill(kPipe.Toward(LEFT), "Dirt", 150);
+    Fill(kPipe.Toward(LEFT), "Sand", 5);
+    Fill(kPipe.Toward(RIGHT), "Stone", 5);
+    Run(25s);
+    EXPECT_THAT((std::array{In(RIGHT, "Dirt"), In(RIGHT, "Sand"), In(RIGHT, "Stone")}),
+                ElementsAre(150, 5, 5));
+    EXPECT_TRUE(BlockAt<BaseItemTransfer>(kPipe).IsIdle());
+}
+
+TEST_F(ItemPipeTest, AHopperPullsFromAHopperAboveWhateverThatOneFaces) {
+    const Site upper = kPipe.Above();
+    for (Site site : {kPipe, upper}) Place("Hopper", site);
+    Place("Oak Chest", upper.Above());
+    PlaceChests(kPipe, {DOWN});
+    Face(kPipe, DOWN);
+    Face(upper, LEFT);
+    Run(3s);
+    Fill(upper.Above(), "Dirt", 4);
+    Run(10s);
+    EXPECT_EQ(In(DOWN, "Dirt"), 4);
+}
+
+TEST_F(ItemPipeTest, TheAllSidesVariantPullsFromEveryNeighbourAndPushesOnward) {
+    PlaceChests(kPipe, {LEFT});
+    Place("Bin", kPipe.Toward(RIGHT));
+    GetWorld().SpawnTile(kPipe, *GetData().GetBlockByName("Basic Item Pipe"));
+    GetWorld().AddBehaviour<ExportPipe>(kPipe).Init();
+    Fill(kPipe.Toward(LEFT), "Dirt", 3);
+    Run(8s);
+    EXPECT_EQ(In(LEFT, "Dirt") + CountAt(kPipe, "Dirt"), 0);
+}
+
+}  // namespace
+}  // namespace brindlecot
