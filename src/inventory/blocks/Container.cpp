@@ -24,8 +24,8 @@ void Container::ItemsUpdated() {
     itemPushers.Tell(&IItemPusher::SpaceAdded);
 }
 
-bool Container::TakeItem(const ItemBase& item, float metaData) {
-    if (!items.Take(item.itemID, metaData)) return false;
+bool Container::UseItem(int itemNumber, float metaData) {
+    if (!items.Take(itemNumber, metaData)) return false;
     itemPushers.Tell(&IItemPusher::SpaceAdded);
     return true;
 }

@@ -26,7 +26,8 @@ public:
 
     bool IsEmpty() const override { return items.IsEmpty(); }
     std::span<const ItemAndAmount> GetItems() const override { return items.GetItems(); }
-    bool TakeItem(const ItemBase& item, float metaData) override;
+    bool TakeItem(const ItemBase& item, float metaData) override { return UseItem(item.itemID, metaData); }
+    [[nodiscard]] bool UseItem(int itemNumber, float metaData);
     void AddOutput(IItemPuller& itemPuller, FacingDirect key) override { itemPullers.Add(itemPuller, key); }
     void RemoveOutput(FacingDirect key) override { itemPullers.Remove(key); }
 

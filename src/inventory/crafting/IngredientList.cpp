@@ -9,7 +9,6 @@ namespace brindlecot {
 namespace {
 
 constexpr float kButtonGap = 6;
-constexpr Colour kLacking = Colour::Hex(0xff6b5c);
 
 }  // namespace
 
@@ -32,7 +31,8 @@ void IngredientList::UpdateIngredientList(const RecipeBase* recipe, PlayerInvent
         const ItemAndAmount& line = recipe->recipeItems[index];
         const bool enough = found[index].amount >= line.amount;
         button.SetItem(*line.item);
-        button.SetCount(line.amount, enough ? Theme::kWhite : kLacking);
+        button.SetCount(line.amount);
+        button.SetLacking(!enough);
         button.SetFrame(enough ? "ui_slot" : "ui_slot_lacking");
     }
 }

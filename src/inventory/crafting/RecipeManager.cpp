@@ -93,6 +93,10 @@ void RecipeManager::CraftSelectedRecipe() {
     DoesPlayerHaveItems();
 }
 
+int RecipeManager::GetNumberOfRecipes() {
+    return static_cast<int>(GetData().GetRecipes().size());
+}
+
 bool RecipeManager::CheckIngredientIsCraftable(const ItemBase& item) {
     return GetData().GetRecipeByName(item.itemName) != nullptr;
 }

@@ -45,6 +45,7 @@ public:
     void ClearSelectedCrafting();
     void CraftSelectedRecipe();
 
+    static int GetNumberOfRecipes();
     static bool CheckIngredientIsCraftable(const ItemBase& item);
     /// Changes to the tab of the item's first recipe, and selects that if it is listed.
     void GoToCraftIngredient(const ItemBase& item);

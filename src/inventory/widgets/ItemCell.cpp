@@ -8,12 +8,13 @@
 namespace brindlecot {
 namespace {
 
-constexpr float kItemShare = 0.72f;
+constexpr float kItemShare = 0.7f;
 constexpr float kPressedItemShare = 0.64f;
 constexpr float kFadedAlpha = 0.5f;
-constexpr Place kCountPlace = Place::At(Align::BottomRight, {-5, -1}, {56, 28});
+constexpr Place kCountPlace = Place::At(Align::BottomRight, {-6, -1}, {56, 30});
 constexpr TextStyle kCountStyle{
-    .size = 20, .colour = Theme::kWhite, .align = TextAlign::Right, .wrap = false, .outline = Theme::kInk};
+    .size = 22, .colour = Theme::kWhite, .align = TextAlign::Right, .wrap = false, .outline = Theme::kInk};
+constexpr Colour kLackingColour = Colour::Hex(0xc4261a);
 
 constexpr float kWearInset = 12;
 constexpr float kWearHeight = 4;
@@ -27,8 +28,16 @@ ItemCell::ItemCell(std::string id)
     SetSize({Theme::kSlotSize, Theme::kSlotSize});
 }
 
-void ItemCell::SetCount(int value, Colour colour) {
-    countText.SetColour(colour);
+void ItemCell::SetLacking(bool lacking) {
+    TextStyle style = kCountStyle;
+    if (lacking) {
+        style.colour = kLackingColour;
+        style.outline = Theme::kWhite;
+    }
+    countText.SetStyle(style);
+}
+
+void ItemCell::SetCount(int value) {
     if (std::exchange(count, value) != value) countText.SetText(count > 0 ? std::to_string(count) : "");
 }
 

@@ -16,7 +16,9 @@ public:
     void SetItem(const ItemBase& value) { item = &value; }
     const ItemBase& GetItem() const { return *item; }
     /// 0 shows no number.
-    void SetCount(int value, Colour colour = Theme::kWhite);
+    void SetCount(int value);
+    /// Shows the number in red, for an amount that the player does not have.
+    void SetLacking(bool lacking);
     /// A tool with a metaData between 0 and its durability gets its bar.
     void SetMetaData(float value) { metaData = value; }
     /// Draws the item at half its opacity.

@@ -19,7 +19,6 @@ void LiftedStacks::Update(float /*seconds*/) {
         cell->SetFrame({});
         cell->SetItem(*lifted.stack.item);
         cell->SetCount(lifted.stack.amount > 1 ? lifted.stack.amount : 0);
-        cell->SetMetaData(lifted.stack.metaData);
         cell->CentreOn(lifted.position);
     }
 }

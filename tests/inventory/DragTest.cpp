@@ -1,0 +1,105 @@
+#include "inventory/InventoryTest.h"
+
+namespace brindlecot {
+namespace {
+
+using testing::ElementsAre;
+using DragTest = InventoryTest;
+
+TEST_F(DragTest, WithTheScreenClosedAPressOnlySelectsTheSlot) {
+    Toolbar().Set(4, Units("Dirt", 5));
+    driver->Drag("toolbar.4", "toolbar.6");
+    EXPECT_THAT(GetInventory().GetHeld(), Stack("Dirt", 5));
+    EXPECT_EQ(GetInventory().GetActiveSlot(), 4);
+}
+
+TEST_F(DragTest, APressShowsTheTooltipUntilTheStackIsBack) {
+    const ItemBase& axe = Item("Stone Axe");
+    Bag().Set(2, {&axe, 1, 7});
+    Open();
+    driver->Down(0, "bag.2");
+    driver->RunFrames(1);
+    EXPECT_EQ(TextOf("tooltip.name"), "Stone Axe");
+    EXPECT_EQ(TextOf("tooltip.text"), axe.description);
+    EXPECT_EQ(TextOf("tooltip.durability"), fmt::format("Durability: 7/{}", axe.metaData));
+    Release(0);
+    EXPECT_FALSE(driver->IsShown("tooltip"));
+    EXPECT_THAT(Bag()[2], Stack("Stone Axe", 1));
+}
+
+TEST_F(DragTest, StacksMoveSwapAndReturn) {
+    Bag().Set(2, Units("Dirt", 30));
+    Toolbar().Set(5, Units("Sand", 3));
+    Open();
+    driver->Drag("bag.2", "toolbar.5");
+    EXPECT_THAT(Bag()[2], Stack("Sand", 3));
+    driver->Drag("toolbar.5", "bag.9");
+    driver->Drag("bag.9", "tab.TOOLS");
+    EXPECT_THAT(Bag()[9], Stack("Dirt", 30));
+    EXPECT_EQ(TextOf("bag.9"), "30");
+    EXPECT_TRUE(Toolbar().IsEmpty());
+}
+
+TEST_F(DragTest, AMergeFillsTheTargetAndLeavesTheRestInItsGrid) {
+    Open();
+    for (const auto& [present, merged, rest] :
+         {std::array{20, 50, 0}, {69, 99, 0}, {85, 99, 16}, {120, 120, 30}}) {
+        Toolbar().Clear();
+        Bag().Set(0, Units("Dirt", 30));
+        Toolbar().Set(5, Units("Dirt", present));
+        driver->Drag("bag.0", "toolbar.5");
+        EXPECT_THAT(Toolbar()[5], Stack("Dirt", merged));
+        EXPECT_EQ(Count("Dirt"), merged + rest);
+        EXPECT_TRUE(Bag().IsEmpty());
+    }
+}
+
+TEST_F(DragTest, AStackWhoseSlotAnotherFingerHasFilledFallsOrJoinsIt) {
+    Bag().Set(0, Units("Dirt", 10));
+    Bag().Set(1, Units("Sand", 4));
+    Bag().Set(2, Units("Sand", 5));
+    Open();
+    Carry(0, "bag.0", "tab.TOOLS");
+    Carry(1, "bag.1", "bag.0");
+    Release(1);
+    Release(0);
+    // The player picks up at once what falls.
+    EXPECT_EQ(CountDropped("Dirt") + CountIn(Toolbar().GetItems(), "Dirt"), 10);
+
+    Carry(0, "bag.0", "tab.TOOLS");
+    Carry(1, "bag.2", "bag.0");
+    Release(1);
+    Release(0);
+    EXPECT_THAT(StacksIn(Bag().GetItems()), ElementsAre(Stack("Sand", 9)));
+}
+
+TEST_F(DragTest, StacksUnderTheFingersAreInTheSaveEvenWithNoSlotLeft) {
+    FillWithStone(Bag());
+    Bag().Set(5, Units("Dirt", 10));
+    Bag().Set(6, Units("Sand", 4));
+    Open();
+    Carry(0, "bag.5", "tab.TOOLS");
+    Carry(1, "bag.6", "tab.BASE");
+    Bag().Set(6, Units("Gravel"));
+    SaveAndReload();
+    EXPECT_THAT(Bag()[5], Stack("Dirt", 10));
+    EXPECT_EQ(Count("Sand") + CountDropped("Sand"), 4);
+}
+
+TEST_F(DragTest, ClosingTheScreenOrLosingFocusPutsAPressedStackBack) {
+    Bag().Set(0, Units("Dirt", 10));
+    Open();
+    driver->Down(0, "bag.0");
+    driver->RunFrames(1);
+    driver->Blur();
+    EXPECT_THAT(Bag()[0], Stack("Dirt", 10));
+
+    Carry(1, "bag.0", "toolbar.0");
+    driver->Tap("inventory.close");
+    Release(1);
+    EXPECT_THAT(Bag()[0], Stack("Dirt", 10));
+    EXPECT_EQ(Count("Dirt"), 10);
+}
+
+}  // namespace
+}  // namespace brindlecot
