@@ -14,7 +14,7 @@ constexpr float kMostDrops = 520;
 // Lengths are in heights of the view, so that rain looks the same at any zoom.
 constexpr Vec2 kVelocity{-0.22f, 1.5f};
 constexpr float kStreakSeconds = 0.028f;
-constexpr float kStreakWidth = 0.003f;
+constexpr float kStreakWidth = 0.004f;
 /// The farthest drops are this much slower, smaller and fainter than the nearest.
 constexpr float kFarthest = 0.5f;
 
@@ -32,7 +32,8 @@ void RainEffect::SetIntensity(float value) {
 
 float RainEffect::GetHeaviness() const {
     const auto elapsed = static_cast<float>(GetEngine().GetClock().GetTime() - changeTime);
-    return Lerp(heavinessAtChange, intensity > 0 ? Lerp(kFaintest, 1.0f, intensity) : 0, elapsed / kChangeSeconds);
+    return Lerp(heavinessAtChange, intensity > 0 ? Lerp(kFaintest, 1.0f, intensity) : 0,
+                elapsed / kChangeSeconds);
 }
 
 void RainEffect::Draw(Painter& painter, const View& view) const {

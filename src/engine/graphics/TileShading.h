@@ -27,7 +27,7 @@ protected:
 
 /// The tint that shows a brightness of 0 to 1. Shadows lean to blue, and dim light still shows shapes.
 constexpr Colour LightTint(float brightness) {
-    constexpr Colour kDarkness{0.07f, 0.08f, 0.2f};
+    constexpr Colour kDarkness{0.17f, 0.18f, 0.34f};
     const float shadow = 1 - brightness;
     return Lerp(kWhite, kDarkness, shadow * (1 + shadow) / 2);
 }

@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "environment/LightController.h"
+#include "environment/Sky.h"
+
+namespace brindlecot {
+namespace {
+
+SceneObject& CreateObject(Vec2 position = {}) {
+    return GetEngine().GetScenes().GetPersistentScene().CreateObject("Object", position);
+}
+
+// The sky, and ground over the lower half of the screen. The argument is the number of tiles in the world.
+void DrawAFrame(benchmark::State& state) {
+    constexpr int kRows = 25;
+    Engine engine({.drawEveryFrame = true});
+    CreateObject().AddComponent<Camera>().SetOrthographicSize(7);
+    CreateObject().AddComponent<Sky>();
+    const int tiles = static_cast<int>(state.range());
+    for (int i = 0; i < tiles; ++i) {
+        const Cell cell{i / kRows - tiles / kRows / 2, -(i % kRows)};
+        CreateObject(cell.Centre()).AddComponent<SpriteRenderer>(Atlas::Get("stone")).ShadeAsTile();
+    }
+    engine.RunFrame();
+    for (auto _ : state) engine.RunFrame();
+    state.counters["renderer_bytes"] = sizeof(SpriteRenderer);
+}
+BENCHMARK(DrawAFrame)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Storeys with gaps, walls and torches, under the noon sun.
+void Relight256By256(benchmark::State& state) {
+    constexpr int kColumns = 254;
+    constexpr int kRows = 229;
+    constexpr int kStorey = 6;
+    constexpr int kRoom = 16;
+    Engine engine;
+    auto& light = CreateObject().AddComponent<LightController>();
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x) {
+            const Site site{{x, y}};
+            if ((y % kStorey == 0) != (x % kRoom == 0)) light.AddBlock(site, 0, false);
+            if (y % kStorey == 2 && x % (2 * kRoom) == kStorey) light.AddLightSource(site, 1, 1, false);
+        }
+    }
+    light.UpdateRawLightLevel(1);
+    for (auto _ : state) light.UpdateLight();
+}
+BENCHMARK(Relight256By256)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brindlecot
