@@ -13,6 +13,9 @@
 #include "inventory/blocks/Bin.h"
 #include "inventory/blocks/Container.h"
 #include "inventory/blocks/WorkBench.h"
+#include "liquids/LiquidSource.h"
+#include "liquids/Pump.h"
+#include "liquids/Tank.h"
 #include "power/CreativeBattery.h"
 #include "power/HandCrankedGenerator.h"
 #include "power/SolarPanel.h"
@@ -73,6 +76,10 @@ BlockBehaviour Machine([[maybe_unused]] const BlockBase& block) {
 
 BlockBehaviour Pipe(const BlockBase& block) {
     // Liquids
+    if (block.itemID == kExtractingLiquidPipe) return kDelayed<ExportLiquidPipe>;
+    if (block.itemID == kLiquidPipe) return kDelayed<BaseLiquidTransfer>;
+    if (block.itemID == kTank) return kDelayed<Tank>;
+    if (block.itemID == kPump) return kDelayed<Pump>;
 
     // Items
     if (block.itemID == kHopper) return kDelayed<Hopper>;
@@ -89,6 +96,7 @@ BlockBehaviour BehaviourOf(const BlockBase& block) {
     switch (block.itemType) {
         case ItemTypes::CABLES: return kAtOnce<ElectricalBase>;
         case ItemTypes::CONTAINERS: return kDelayed<Container>;
+        case ItemTypes::FLUIDS: return block.itemID == kLavaBlock ? kAtOnce<Lava> : kAtOnce<Water>;
         case ItemTypes::PLANTS: return Plant(block);
         case ItemTypes::DECORATIVE: return Decoration(block);
         case ItemTypes::MACHINES: return Machine(block);

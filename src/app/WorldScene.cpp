@@ -12,6 +12,7 @@
 #include "furniture/FadeToBlack.h"
 #include "inventory/InventoryScreen.h"
 #include "inventory/PlayerInventory.h"
+#include "liquids/LiquidManagerVanter.h"
 #include "player/Player.h"
 #include "player/PlayerObject.h"
 #include "player/body/PlayerMovement.h"
@@ -34,6 +35,7 @@ namespace {
 void AddEnvironment(Scene& scene, WorldLinks& links) {
     links.sounds = scene.CreateWith<EffectsManager>("Effects");
     links.lighting = scene.CreateWith<LightController>("Lighting");
+    links.liquids = scene.CreateWith<LiquidManagerVanter>("Liquids");
     scene.CreateWith<WeatherManager>("Weather", ActiveSave());
     scene.CreateWith<VFXManager>("LayerDisplay");
     scene.CreateWith<MobManager>("Creatures");

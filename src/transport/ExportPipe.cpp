@@ -1,14 +1,8 @@
 #include "transport/ExportPipe.h"
 
+#include "world/PullTimers.h"
+
 namespace brindlecot {
-
-namespace {
-
-// In the order of FacingDirect.
-constexpr std::string_view kPullTimers[] = {"PullOnTickDOWN",  "PullOnTickUP",    "PullOnTickLEFT",
-                                            "PullOnTickRIGHT", "PullOnTickFRONT", "PullOnTickBACK"};
-
-}  // namespace
 
 bool ExportPipe::AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) {
     if (!BaseItemTransfer::AddItem(item, sourceDirction, metaData)) return false;
@@ -39,15 +33,14 @@ void ExportPipe::StartPulling(FacingDirect side) {
     const IIntemOutput* source = outputs.At(*this, side);
     if (!source || !PullsFrom(side) || source->IsEmpty()) return;
     isPullTicking[index] = true;
-    StartRepeatingTimer(kPullTimers[index], 0, GetTickRate(), [this, side] { PullOnTick(side); });
+    StartRepeatingTimer(GetPullTimerName(side), 0, GetTickRate(), [this, side] { PullOnTick(side); });
 }
 
 void ExportPipe::PullOnTick(FacingDirect side) {
     for (int moved = 0; moved < GetDefinition().transferRate; ++moved) {
         if (PullOneUnit(side)) continue;
-        const auto index = static_cast<std::size_t>(side);
-        CancelTimer(kPullTimers[index]);
-        isPullTicking[index] = false;
+        CancelTimer(GetPullTimerName(side));
+        isPullTicking[static_cast<std::size_t>(side)] = false;
         return;
     }
 }

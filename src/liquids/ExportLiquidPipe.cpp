@@ -1,0 +1,86 @@
+#include "liquids/ExportLiquidPipe.h"
+
+#include "core/ItemIds.h"
+#include "world/PullTimers.h"
+
+namespace brindlecot {
+
+namespace {
+
+// The sprites point to the right.
+constexpr float kAngleOfUp = 90;
+
+}  // namespace
+
+void ExportLiquidPipe::Init() {
+    facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, GetSideOfPlayer()));
+    SetFacingDirection(facing.Get());
+    BaseLiquidTransfer::Init();
+    SetupPulls();
+    WatchNeighbours([this] { SetupPulls(); });
+}
+
+bool ExportLiquidPipe::Interact(const ItemBase& item, float /*metaData*/) {
+    if (item.itemID != ItemIds::kWrench) return false;
+    facing.Turn();
+    SetFacingDirection(facing.Get());
+    AttmeptToPull();
+    return false;
+}
+
+float ExportLiquidPipe::AddLiquid(float availableLiquid, LiquidType liquidType) {
+    const float accepted = BaseLiquidTransfer::AddLiquid(availableLiquid, liquidType);
+    if (accepted > 0) liquidPullers.Tell(&ILiquidPuller::LiquidAdded);
+    return accepted;
+}
+
+void ExportLiquidPipe::SetupPulls() {
+    for (FacingDirect side : kAllSides) {
+        if (ILiquidOutput* source = outputs.At(*this, side)) source->AddOutput(*this, side);
+    }
+    AttmeptToPull();
+}
+
+void ExportLiquidPipe::AttmeptToPull() {
+    for (FacingDirect side : kAllSides) StartPulling(side);
+}
+
+float ExportLiquidPipe::Offer(float amount) {
+    ILiquid* input = inputs.At(*this, facing.Get());
+    if (!input || input->IsFull() || !Matches(*input)) return amount;
+    return amount - input->AddLiquid(amount, GetLiquidType());
+}
+
+// Turning on from RIGHT would lead off the layer.
+void ExportLiquidPipe::SetFacingDirection(FacingDirect side) {
+    facing.Set(side > FacingDirect::RIGHT ? FacingDirect::DOWN : side);
+    GetObject().SetRotation(kAngleOfUp + facing.GetAngleFromUp());
+}
+
+ILiquidOutput* ExportLiquidPipe::FindSource(FacingDirect side) {
+    ILiquidOutput* source = side == facing.Get() ? nullptr : outputs.At(*this, side);
+    if (!source || source->IsLiquidsEmpty()) return nullptr;
+    return IsLiquidsEmpty() || source->GetLiquidType() == GetLiquidType() ? source : nullptr;
+}
+
+void ExportLiquidPipe::StartPulling(FacingDirect side) {
+    const auto index = static_cast<std::size_t>(side);
+    if (isPullTicking[index] || !FindSource(side)) return;
+    isPullTicking[index] = true;
+    StartRepeatingTimer(GetPullTimerName(side), 0, GetTickRate(), [this, side] { PullOnTick(side); });
+}
+
+void ExportLiquidPipe::PullOnTick(FacingDirect side) {
+    ILiquidOutput* source = FindSource(side);
+    if (!source) {
+        isPullTicking[static_cast<std::size_t>(side)] = false;
+        return CancelTimer(GetPullTimerName(side));
+    }
+    if (GetIntake() <= 0) return;
+
+    // The type first: a source that runs dry forgets it.
+    const LiquidType type = source->GetLiquidType();
+    AddLiquid(source->TakeLiquid(GetIntake()), type);
+}
+
+}  // namespace brindlecot

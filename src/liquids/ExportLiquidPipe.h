@@ -1,0 +1,58 @@
+#pragma once
+
+#include <bitset>
+
+#include "inventory/Listeners.h"
+#include "liquids/BaseLiquidTransfer.h"
+#include "world/Facing.h"
+
+namespace brindlecot {
+
+/// A liquid pipe that pushes only into the block it faces, and pulls from those on its other sides, each on a
+/// timer of its own. Others may pull from it in turn.
+class ExportLiquidPipe : public BaseLiquidTransfer,
+                         public IInteractable,
+                         public ILiquidOutput,
+                         public ILiquidPuller {
+public:
+    void Init() override;
+
+    /// The wrench turns it through the four sides of its layer.
+    bool Interact(const ItemBase& item, float metaData) override;
+
+    float AddLiquid(float availableLiquid, LiquidType liquidType) override;
+    LiquidType GetLiquidType() const override { return BaseLiquidTransfer::GetLiquidType(); }
+    bool IsLiquidsEmpty() const override { return BaseLiquidTransfer::IsLiquidsEmpty(); }
+
+    float TakeLiquid(float amount) override { return UseLiquid(amount); }
+    void AddOutput(ILiquidPuller& liquidPuller, FacingDirect key) override {
+        liquidPullers.Add(liquidPuller, key);
+    }
+    void RemoveOutput(FacingDirect key) override { liquidPullers.Remove(key); }
+
+    void LiquidAdded(FacingDirect key) override { StartPulling(key); }
+
+protected:
+    FacingDirect GetFacing() const { return facing.Get(); }
+
+    /// Registers with the blocks that it can pull from.
+    virtual void SetupPulls();
+    void AttmeptToPull() override;
+
+private:
+    float Offer(float amount) override;
+    bool PointsAt(Site site) const override { return facing.GetTarget(GetSite()) == site; }
+
+    void SetFacingDirection(FacingDirect side);
+    ILiquidOutput* FindSource(FacingDirect side);
+    void StartPulling(FacingDirect side);
+    void PullOnTick(FacingDirect side);
+
+    Facing facing;
+    NeighbourCache<ILiquid> inputs;
+    NeighbourCache<ILiquidOutput> outputs;
+    PullerList<ILiquidPuller> liquidPullers;
+    std::bitset<kAllSides.size()> isPullTicking;
+};
+
+}  // namespace brindlecot

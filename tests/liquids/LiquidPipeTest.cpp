@@ -1,0 +1,129 @@
+#include <random>
+
+#include "engine/graphics/SpriteRenderer.h"
+#include "liquids/Pump.h"
+#include "support/PipeTest.h"
+
+namespace brindlecot {
+
+namespace {
+
+using enum LiquidType;
+using enum FacingDirect;
+
+class LiquidPipeTest : public PipeTest {
+protected:
+    static BaseLiquidTransfer& Pipe(Cell cell) { return BlockAt<BaseLiquidTransfer>(cell); }
+
+    /// Left to right from x = 0 along row 2; whatever turns points to the right.
+    void Line(std::initializer_list<std::string_view> names) {
+        int x = 0;
+        for (std::string_view name : names) Place(name, Cell{x++, 2});
+        Settle();
+        for (Cell cell{0, 2}; cell.x < x; ++cell.x) {
+            if (GetWorld().FindBehaviour<ExportLiquidPipe>({cell})) Face({cell}, RIGHT);
+        }
+    }
+};
+
+TEST_F(LiquidPipeTest, TakesOneTypeAtALimitedRateAndShowsIt) {
+    Line({"Tank"});
+    BaseLiquidTransfer& tank = Pipe({0, 2});
+    const Sprite* dry = tank.GetRenderer().GetSprite();
+    EXPECT_EQ(tank.AddLiquid(1200, WATER), 1000);
+    EXPECT_EQ(tank.AddLiquid(100, WATER), 0);
+    EXPECT_NE(tank.GetRenderer().GetSprite(), dry);
+    Run(1.6s);
+    EXPECT_EQ(tank.AddLiquid(100, LAVA), 0);
+    EXPECT_EQ(tank.AddLiquid(2.5f, WATER), 2.5f);
+
+    SaveAndReload();
+    BlockAt<IInteractable>(Cell{0, 2}).Interact(Item("Dirt"), 0);
+    driver->RunFrames(2);
+    EXPECT_EQ(TextOf("window.liquid"), "1002/16000MB");
+    EXPECT_EQ(Pipe({0, 2}).GetLiquidType(), WATER);
+}
+
+TEST_F(LiquidPipeTest, APumpOnEndlessWaterFillsATank) {
+    Place("WaterBlock", Cell{1, 3});
+    Line({"WaterBlock", "WaterBlock", "Pump", "Tank"});
+    Run(45s);
+    EXPECT_TRUE(Pipe({3, 2}).IsFull());
+    EXPECT_EQ(NameAt(Cell{1, 2}), "WaterBlock");
+}
+
+TEST_F(LiquidPipeTest, APumpUsesUpLavaButLeavesItWhileItHoldsWater) {
+    Line({"Stone", "Stone", "Pump"});
+    ASSERT_EQ(Pipe({2, 2}).AddLiquid(100, WATER), 100);
+    Place("LavaBlock", Cell{1, 2});
+    Run(5s);
+    EXPECT_EQ(NameAt(Cell{1, 2}), "LavaBlock");
+
+    EXPECT_EQ(BlockAt<Pump>(Cell{2, 2}).TakeLiquid(500), 100);
+    Run(2s);
+    EXPECT_EQ(NameAt(Cell{1, 2}), "");
+    EXPECT_EQ(Pipe({2, 2}).CurrentLiquid(), 1000);
+    EXPECT_EQ(Pipe({2, 2}).GetLiquidType(), LAVA);
+}
+
+TEST_F(LiquidPipeTest, AnExtractorPullsFromAPumpBesideItAndKeepsItsFacing) {
+    Line({"Pump", "Extracting Liquid Pipe", "Tank"});
+    Face({{0, 2}}, UP);
+    SaveAndReload();
+    Run(3s);
+    ASSERT_EQ(Pipe({0, 2}).AddLiquid(1000, LAVA), 1000);
+    Run(8s);
+    EXPECT_EQ(Pipe({2, 2}).CurrentLiquid(), 1000);
+    EXPECT_TRUE(Pipe({0, 2}).IsLiquidsEmpty());
+
+    const float rotation = Pipe({1, 2}).GetObject().GetRotation();
+    for (int turn = 1; turn <= 4; ++turn) {
+        Wrench({{1, 2}});
+        EXPECT_EQ(Pipe({1, 2}).GetObject().GetRotation() == rotation, turn == 4);
+    }
+}
+
+TEST_F(LiquidPipeTest, ALoadedPipeGoesOnFeedingAGenerator) {
+    Line({"Liquid Pipe", "Basic Thermal Generator"});
+    ASSERT_EQ(Pipe({0, 2}).AddLiquid(500, LAVA), 500);
+    SaveAndReload();
+    Run(2s);
+    EXPECT_EQ(Pipe({0, 2}).CurrentLiquid(), 0);
+}
+
+TEST_F(LiquidPipeTest, LiquidIsNeitherMadeNorLost) {
+    constexpr std::string_view kNames[] = {"Liquid Pipe", "Liquid Pipe", "Extracting Liquid Pipe", "Pump",
+                                           "Tank"};
+    std::mt19937 random(7);
+    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    const auto held = [](LiquidType type) {
+        float sum = 0;
+        for (const auto& [cell, record] : ActiveSave().savableBlocks.baseLiquidDictionary[kMainLayer])
+            sum += record.liquidTypeStored == type ? record.totalLiquid : 0;
+        return sum;
+    };
+
+    std::map<LiquidType, float> expected{{WATER, 0}, {LAVA, 0}, {NONE, 0}};
+    for (int step = 1; step <= 600; ++step) {
+        const Site site{{below(5), 2 + below(4)}};
+        auto* pipe = GetWorld().FindBehaviour<BaseLiquidTransfer>(site);
+        const int action = below(10);
+        if (!pipe || action == 0) {
+            if (pipe) expected[pipe->GetLiquidType()] -= pipe->CurrentLiquid();
+            Place(kNames[below(std::size(kNames))], site);
+        } else if (action < 3 && GetWorld().FindBehaviour<ExportLiquidPipe>(site)) {
+            Wrench(site);
+        } else {
+            const LiquidType type = below(2) == 0 ? LAVA : WATER;
+            expected[type] += pipe->AddLiquid(static_cast<float>(below(400)), type);
+        }
+        driver->RunFrames(below(40));
+        if (step % 200 == 0) SaveAndReload();
+        for (const auto& [type, amount] : expected) ASSERT_EQ(held(type), amount) << "step " << step;
+    }
+    EXPECT_GT(expected[WATER] + expected[LAVA], 0);
+}
+
+}  // namespace
+
+}  // namespace brindlecot
