@@ -1,0 +1,42 @@
+#pragma once
+
+#include "machines/BaseMachine.h"
+
+namespace brindlecot {
+
+/// A machine whose products go into output slots, from which pipes pull. A cycle whose products find no
+/// room waits, and no other starts meanwhile.
+class InputAndOutputMachine : public BaseMachine, public IIntemOutput {
+public:
+    /// Whoever changes them calls ItemsUpdated.
+    SlotStore& GetOutputs() { return outputItems; }
+
+    bool IsEmpty() const final { return outputItems.IsEmpty(); }
+    std::span<const ItemAndAmount> GetItems() const final { return outputItems.GetItems(); }
+    bool TakeItem(const ItemBase& item, float metaData) final;
+    void AddOutput(IItemPuller& itemPuller, FacingDirect key) final { itemPullers.Add(itemPuller, key); }
+    void RemoveOutput(FacingDirect key) final { itemPullers.Remove(key); }
+
+protected:
+    void SetUp() override;
+    void onDeactivate() override;
+    /// The recipe's product and by-products, all or nothing.
+    bool OutputItems() override;
+    void ItemAdded() override { itemPullers.Tell(&IItemPuller::ItemAdded); }
+
+    /// Whether there is no room for even one unit of the stack. An empty stack always fits.
+    bool isOutputFull(const ItemAndAmount& stack) const;
+    /// Units that find no room fall into the world.
+    void AddItemToOutPut(const ItemAndAmount& stack);
+    /// The same, and each unit counts toward the objectives.
+    void Produce(const ItemAndAmount& stack);
+
+    /// One unit, as new.
+    static ItemAndAmount UnitOf(const ItemBase& item) { return {&item, 1, item.metaData}; }
+
+private:
+    SlotStore outputItems;
+    ItemPullers itemPullers;
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,109 @@
+#include "machines/MachineWindow.h"
+
+#include "inventory/window/BlockWindow.h"
+#include "machines/FueledMachine.h"
+#include "machines/WaterMachine.h"
+#include "machines/powered/AutoCrafter.h"
+#include "machines/powered/BlockBreakerAdv.h"
+#include "machines/powered/ElectricComposter.h"
+#include "machines/powered/ElectricCrucible.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr int kColumns = 3;
+
+void AddInputs(WindowArea area, BaseMachine& machine) {
+    area.AddSlots(machine.GetInputs(), Tr("Input"), kColumns, machine.GetIngredientSlots());
+}
+
+void AddProgress(WindowArea area, const BaseMachine& machine) {
+    area.AddArrow([&machine] { return machine.GetCycle().GetProgress(); });
+}
+
+void AddProducts(WindowArea row, InputAndOutputMachine& machine) {
+    AddProgress(row, machine);
+    row.AddSlots(machine.GetOutputs(), Tr("Output"), kColumns);
+}
+
+void AddWork(WindowArea row, InputAndOutputMachine& machine) {
+    AddInputs(row, machine);
+    AddProducts(row, machine);
+}
+
+void AddFuelSlot(WindowArea area, BaseMachine& machine, Text caption) {
+    area.AddSlot(machine.GetInputs(), machine.GetMachineBase().fuelSlot, std::move(caption));
+}
+
+void AddDescription(WindowArea body, const BaseMachine& machine) {
+    body.AddNote(Tr(machine.GetBlock().itemName));
+}
+
+void AddEnergyAndDescription(WindowArea body, const PoweredMachine& machine) {
+    const Reservoir& energy = machine.GetEnergy();
+    body.AddEnergy([&energy, &machine] { return energy.GetShown(machine.GetCycle()); }, energy.GetCapacity());
+    AddDescription(body, machine);
+}
+
+}  // namespace
+
+void MachineWindow::Build(BlockWindow& window, FueledMachine& furnace) {
+    const WindowArea body = window.GetBody();
+    const WindowArea row = body.AddRow();
+    const WindowArea hearth = row.AddColumn();
+    AddInputs(hearth, furnace);
+    hearth.AddFire([&furnace] { return furnace.GetFireLeft(); });
+    AddFuelSlot(hearth, furnace, Tr("Fuel"));
+    AddProducts(row, furnace);
+    AddDescription(body, furnace);
+}
+
+void MachineWindow::Build(BlockWindow& window, WaterMachine& machine) {
+    const WindowArea body = window.GetBody();
+    AddWork(body.AddRow(), machine);
+    const Reservoir& water = machine.GetWater();
+    const WindowArea supply = body.AddRow();
+    AddFuelSlot(supply, machine, Tr("Bucket"));
+    supply.AddLiquid([&water, &machine] { return water.GetShown(machine.GetCycle()); }, water.GetCapacity(),
+                     [] { return LiquidType::WATER; });
+    AddDescription(body, machine);
+}
+
+void MachineWindow::Build(BlockWindow& window, PoweredMachine& machine) {
+    AddWork(window.GetBody().AddRow(), machine);
+    AddEnergyAndDescription(window.GetBody(), machine);
+}
+
+void MachineWindow::Build(BlockWindow& window, AutoCrafter& crafter) {
+    window.GetBody().AddChoice(
+        "window.blueprint", [&crafter]() -> const ItemBase& { return crafter.GetBlueprint(); },
+        [&crafter](const ItemBase& item) { crafter.Choose(item); }, Tr("Blueprint"));
+    Build(window, static_cast<PoweredMachine&>(crafter));
+}
+
+void MachineWindow::Build(BlockWindow& window, BlockBreakerAdv& breaker) {
+    const WindowArea row = window.GetBody().AddRow();
+    row.AddChoice(
+        "window.filter", [&breaker]() -> const ItemBase& { return breaker.GetFilterItem(); },
+        [&breaker](const ItemBase& item) { breaker.SetItem(item); }, Tr("Filter"));
+    AddWork(row, breaker);
+    AddEnergyAndDescription(window.GetBody(), breaker);
+}
+
+void MachineWindow::Build(BlockWindow& window, ElectricComposter& composter) {
+    const WindowArea body = window.GetBody();
+    AddWork(body.AddRow(), composter);
+    body.AddBar("window.compost", "oak_leaf", Theme::kGreen, [&composter] { return composter.GetPoints(); },
+                ElectricComposter::kDirtAmountNeeded);
+    AddEnergyAndDescription(body, composter);
+}
+
+void MachineWindow::Build(BlockWindow& window, ElectricCrucible& crucible) {
+    const WindowArea body = window.GetBody();
+    AddWork(body.AddRow(), crucible);
+    body.AddLiquid([&crucible] { return crucible.GetLiquid(); }, ElectricCrucible::kMaxLiquidStorage,
+                   [] { return LiquidType::LAVA; });
+    AddEnergyAndDescription(body, crucible);
+}
+
+}  // namespace brindlecot

@@ -1,0 +1,40 @@
+#include "machines/PoweredMachine.h"
+
+#include "machines/MachineWindow.h"
+
+namespace brindlecot {
+
+void PoweredMachine::SetUp() {
+    InputAndOutputMachine::SetUp();
+    SavablePoweredMachine& record = OwnRecord(&SavableBlocks::poweredMachineDictionary);
+    energy.Bind(record.powerStored, record.powerAtStartOfprocess, GetMachineBase().maxPowerStorage);
+}
+
+float PoweredMachine::AddEnergy(float availableEnergy) {
+    if (IsFull()) return 0;
+    const float taken = energy.Fill(availableEnergy);
+    CheckIfShouldProcess();
+    return taken;
+}
+
+void PoweredMachine::BuildWindow(BlockWindow& window) {
+    MachineWindow::Build(window, *this);
+}
+
+void PoweredMachine::StartProcessing() {
+    if (!ps) AttachSmoke();
+    ShowBusy();
+}
+
+void PoweredMachine::StopProcessing() {
+    ShowAtRest();
+}
+
+bool PoweredMachine::Pay(const MachineRecipeBase& recipe) {
+    const float cost = GetMachineBase().powerUsedPerOperation * recipe.powerMultiplier;
+    if (!ProcessPower(cost)) return false;
+    energy.Pay(cost);
+    return true;
+}
+
+}  // namespace brindlecot

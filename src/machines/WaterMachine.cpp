@@ -1,0 +1,84 @@
+#include "machines/WaterMachine.h"
+
+#include "core/DataManager.h"
+#include "machines/MachineWindow.h"
+#include "world/Buckets.h"
+#include "world/RandomObjectSelector.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr std::size_t kHoldingWaterSprite = 0;
+constexpr std::size_t kRunningSprite = 1;
+constexpr double kBucketDelay = 0.5;
+
+}  // namespace
+
+void WaterMachine::SetUp() {
+    InputAndOutputMachine::SetUp();
+    const auto& definition = dynamic_cast<const WaterMachineBase&>(GetBlock());
+    SavableLiquidMachine& record = OwnRecord(&SavableBlocks::waterMachineDictionary);
+    water.Bind(record.liquidStored, record.liquidAtStartOfprocess, definition.maxWaterStorage);
+    waterUsedPerOperation = definition.waterUsedPerOperation;
+    AttachSmoke();
+    ShowWater();
+}
+
+float WaterMachine::AddLiquid(float availableLiquid, LiquidType liquidType) {
+    if (liquidType != LiquidType::WATER || IsFull()) return 0;
+    const float taken = water.Fill(availableLiquid);
+    CheckIfShouldProcess();
+    ShowWater();
+    return taken;
+}
+
+void WaterMachine::BuildWindow(BlockWindow& window) {
+    MachineWindow::Build(window, *this);
+}
+
+void WaterMachine::ItemsUpdated() {
+    InputAndOutputMachine::ItemsUpdated();
+    StartTimer("TryUseBucket", kBucketDelay, [this] {
+        if (TryUseBucket()) ShowWater();
+    });
+}
+
+bool WaterMachine::Pay(const MachineRecipeBase& recipe) {
+    const float cost = waterUsedPerOperation * recipe.powerMultiplier;
+    if (!ProcessPower(cost)) return false;
+    water.Pay(cost);
+    return true;
+}
+
+bool WaterMachine::OutputItems() {
+    if (!itemToBeOutput) itemToBeOutput = RandomObjectSelector::AlwaysGetRandomItemFromDropChances(GetRecipe().altItems);
+    if (!itemToBeOutput) return true;
+    if (isOutputFull(UnitOf(*itemToBeOutput))) return false;
+    Produce(UnitOf(*std::exchange(itemToBeOutput, nullptr)));
+    return true;
+}
+
+void WaterMachine::StartProcessing() {
+    ShowBusy(kRunningSprite);
+}
+
+void WaterMachine::StopProcessing() {
+    ShowAtRest(HasWater() ? GetMachineBase().altSprites.at(kHoldingWaterSprite) : nullptr);
+}
+
+bool WaterMachine::TryUseBucket() {
+    const int fuelSlot = GetMachineBase().fuelSlot;
+    const Buckets::Filled* bucket = Buckets::Find(inputItems[fuelSlot].item->itemID, LiquidType::WATER);
+    if (!bucket) return false;
+    inputItems.TakeAt(fuelSlot);
+    water.Overfill(kBucketVolume);
+    const ItemBase& empty = GetData().Item(bucket->emptyID);
+    if (!inputItems.Add(empty, empty.metaData, SlotStore::Choice::Only(fuelSlot))) Drop(UnitOf(empty));
+    return true;
+}
+
+void WaterMachine::ShowWater() {
+    if (!cycle.IsRunning()) StopProcessing();
+}
+
+}  // namespace brindlecot

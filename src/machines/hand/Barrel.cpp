@@ -1,0 +1,163 @@
+#include "machines/hand/Barrel.h"
+
+#include <algorithm>
+
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/physics/Physics.h"
+#include "environment/WeatherManager.h"
+#include "machines/RecipeTable.h"
+#include "world/Buckets.h"
+#include "world/WorldManager.h"
+
+namespace brindlecot {
+namespace {
+
+constexpr float kCompostAtAmount = 100;
+constexpr float kCompostingLength = 16;
+/// The progress goes into the record at this beat, so that any save holds it.
+constexpr float kCompostingTick = 0.125f;
+constexpr float kFullOfWater = 60;
+constexpr double kWaterTickUpRate = 1;
+constexpr float kSkyHeight = 1000;
+constexpr std::size_t kSkyHits = 10;
+/// What shows of the inside through the barrel's front.
+constexpr Rect kFillArea = Rect::Between({-0.25f, -0.35f}, {0.25f, 0.3f});
+constexpr Vec2 kMouth{0, 0.5f};
+
+const MachineRecipeBase& GetRecipe() {
+    return GetData().GetHandRecipes().barrel;
+}
+
+}  // namespace
+
+void Barrel::Init() {
+    record = &OwnRecord(&SavableBlocks::barrelDictionary);
+    BuildVessel(kFillArea);
+    AttachEffect("BarrelConverted", kMouth);
+    EventManager::StartListening(Events::kRainChanged, *this, [this] { Refresh(); });
+    Refresh();
+}
+
+bool Barrel::Interact(const ItemBase& item, float metaData) {
+    const SavableBarrel before = *record;
+    const bool usedUp = Use(item, metaData);
+    if (*record != before) Jolt();
+    Refresh();
+    return usedUp;
+}
+
+bool Barrel::Use(const ItemBase& item, float metaData) {
+    if (GetWater() > 0) return GetWater() >= kFullOfWater && UseWater(item, metaData);
+    if (record->containsClay) {
+        TakeClay();
+    } else if (const Buckets::Filled* bucket = Buckets::Find(item.itemID, LiquidType::WATER)) {
+        if (SwapBucket(item, metaData, bucket->emptyID)) record->waterAmount = kFullOfWater;
+    } else if (record->finishedComposting) {
+        TakeCompost();
+    } else {
+        return AddCompost(item);
+    }
+    return false;
+}
+
+bool Barrel::UseWater(const ItemBase& item, float metaData) {
+    if (item.itemID == ItemIds::kRockFlour) {
+        record->waterAmount = 0;
+        record->containsClay = true;
+        return true;
+    }
+    const std::optional<int> filled = Buckets::Fill(item.itemID, LiquidType::WATER);
+    if (filled && SwapBucket(item, metaData, *filled)) record->waterAmount = 0;
+    return false;
+}
+
+bool Barrel::AddCompost(const ItemBase& item) {
+    const float points = GetWorth(GetRecipe(), item.itemID);
+    if (points <= 0 || record->compostAmount >= kCompostAtAmount) return false;
+    record->compostAmount += points;
+    record->compostingTime = 0;
+    return true;
+}
+
+void Barrel::TakeClay() {
+    record->containsClay = false;
+    const ItemBase& clay = GetData().Item(ItemIds::kClay);
+    EjectItem({&clay, 1, clay.metaData});
+}
+
+void Barrel::TakeCompost() {
+    *record = {};
+    const ItemAndAmount& result = GetRecipe().finalItem;
+    EjectItem(result);
+    if (result.item->itemName == ItemNames::kDirt) Track("Barrel Dirt");
+}
+
+void Barrel::Refresh() {
+    KeepTicking("IncreaseWaterFill", IsCatchingRain(), kWaterTickUpRate, &Barrel::IncreaseWaterFill);
+    KeepTicking("Compost", IsComposting(), kCompostingTick, &Barrel::Compost);
+    SetEffectPlaying(IsComposting());
+    ShowContents();
+}
+
+void Barrel::KeepTicking(std::string_view timer, bool wanted, double period, void (Barrel::*tick)()) {
+    if (!wanted) return CancelTimer(timer);
+    if (HasTimer(timer)) return;
+    StartRepeatingTimer(timer, period, period, [this, tick] {
+        (this->*tick)();
+        Refresh();
+    });
+}
+
+void Barrel::IncreaseWaterFill() {
+    if (CanSeeSky()) ++record->waterAmount;
+}
+
+void Barrel::Compost() {
+    record->compostingTime = std::clamp(record->compostingTime + kCompostingTick / kCompostingLength, 0.0f, 1.0f);
+    record->finishedComposting = record->compostingTime == 1;
+}
+
+void Barrel::ShowContents() const {
+    const ItemBase& result = *GetRecipe().finalItem.item;
+    const bool wet = GetWater() > 0;
+    const bool ripe = record->containsClay || record->finishedComposting;
+    if (wet) {
+        contents->Show(Atlas::Get("fx_fill_water"), GetWater() / kFullOfWater);
+    } else if (record->compostAmount > 0) {
+        contents->Show(Atlas::Get("fx_fill_compost"), record->compostAmount / kCompostAtAmount);
+    } else {
+        contents->Empty();
+    }
+    if (!wet && (ripe || IsComposting())) {
+        product->Show(record->containsClay ? Atlas::Get("fx_fill_clay") : result.itemSprite, 1);
+        product->SetOpacity(ripe ? 1 : record->compostingTime);
+    } else {
+        product->Empty();
+    }
+    const ItemBase& ready = record->containsClay ? GetData().Item(ItemIds::kClay) : result;
+    Offer(ripe && !wet ? ready.itemSprite : nullptr);
+}
+
+bool Barrel::IsComposting() const {
+    return record->compostAmount >= kCompostAtAmount && !record->finishedComposting;
+}
+
+bool Barrel::IsCatchingRain() const {
+    const bool hasRoom = record->compostAmount <= 0 && !record->containsClay && GetWater() < kFullOfWater;
+    return hasRoom && WeatherManager::instance->raining;
+}
+
+bool Barrel::CanSeeSky() const {
+    const Site site = GetSite();
+    std::array<Hit, kSkyHits> buffer;
+    const auto hits = GetEngine().GetPhysics().RaycastAll(site.Above().cell.Centre(), {0, 1}, kSkyHeight,
+                                                          QueryFilter::Solids(MaskOf(site.layer)), buffer);
+    return std::ranges::none_of(hits, [site](const Hit& hit) {
+        const Tile* roof = GetWorld().GetTile({Cell::Nearest(hit.collider->GetObject().GetPosition()), site.layer});
+        return roof && roof->block->transparency == 0;
+    });
+}
+
+}  // namespace brindlecot

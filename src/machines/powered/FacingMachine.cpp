@@ -1,0 +1,43 @@
+#include "machines/powered/FacingMachine.h"
+
+#include "core/ItemIds.h"
+
+namespace brindlecot {
+namespace {
+
+const Sprite& SpriteFor(const MachineBase& machine, FacingDirect side) {
+    constexpr std::size_t kSideSprite = 0;
+    constexpr std::size_t kBackSprite = 1;
+    if (side == FacingDirect::FRONT) return *machine.itemSprite;
+    return *machine.altSprites.at(side == FacingDirect::BACK ? kBackSprite : kSideSprite);
+}
+
+}  // namespace
+
+void FacingMachine::InitFromFile() {
+    // Without a saved facing, where the player happens to stand means nothing.
+    OwnRecord(&SavableBlocks::rotatableBlockDictionary, FacingDirect::LEFT);
+    Init();
+}
+
+void FacingMachine::SetUp() {
+    PoweredMachine::SetUp();
+    facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, GetSideOfPlayer()));
+    SetFacingDirection();
+}
+
+bool FacingMachine::Interact(const ItemBase& item, float metaData) {
+    if (item.itemID != ItemIds::kWrench) return PoweredMachine::Interact(item, metaData);
+    facing.Turn();
+    SetFacingDirection();
+    Reconsider(HasWork());
+    return false;
+}
+
+void FacingMachine::SetFacingDirection() {
+    Reshape(SpriteFor(GetMachineBase(), facing.Get()));
+    GetObject().SetRotation(facing.GetAngleFromUp());
+    targetWatch.Watch(*this, GetTarget().Event(wakingChange), [this] { CheckIfShouldProcess(); });
+}
+
+}  // namespace brindlecot

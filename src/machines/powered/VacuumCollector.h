@@ -1,0 +1,32 @@
+#pragma once
+
+#include "machines/powered/RecipelessMachine.h"
+
+namespace brindlecot {
+
+class DropObject;
+
+/// Gathers the drops in a square around itself, on every layer, a few units a cycle.
+class VacuumCollector final : public RecipelessMachine, public ITriggered {
+public:
+    struct Tier {
+        float boxSize;  ///< The side of the zone, in cells.
+        float contactSize;  ///< The side of the square in which an arriving drop wakes the collector.
+        int numOfItemsToPickUpPerTick;
+    };
+
+    void Triggered() override { CheckIfShouldProcess(); }
+
+private:
+    void SetUp() override;
+    bool HasWork() const override { return DropObjectInZone() != nullptr; }
+    bool CanGoOn() const override { return HasWork(); }
+    bool OutputItems() override;
+
+    void SetupZone();
+    DropObject* DropObjectInZone() const;
+
+    Tier tier{};
+};
+
+}  // namespace brindlecot
