@@ -26,6 +26,18 @@
 #include "transport/Hopper.h"
 #include "transport/ItemPipeOneWay.h"
 #include "transport/SplitPipe.h"
+#include "machines/FueledMachine.h"
+#include "machines/WaterMachine.h"
+#include "machines/hand/Barrel.h"
+#include "machines/hand/Crucible.h"
+#include "machines/hand/Sieve.h"
+#include "machines/powered/AutoCrafter.h"
+#include "machines/powered/AutoSieve.h"
+#include "machines/powered/BlockBreakerAdv.h"
+#include "machines/powered/BlockPlacer.h"
+#include "machines/powered/ElectricComposter.h"
+#include "machines/powered/ElectricCrucible.h"
+#include "machines/powered/VacuumCollector.h"
 #include "world/LightBlock.h"
 
 namespace brindlecot {
@@ -57,7 +69,7 @@ BlockBehaviour Decoration(const BlockBase& block) {
     return {};
 }
 
-BlockBehaviour Machine([[maybe_unused]] const BlockBase& block) {
+BlockBehaviour Machine(const BlockBase& block) {
     // Storage and crafting
     if (block.itemID == kWorkbench) return kDelayed<WorkBench>;
     if (block.itemID == kBin) return kDelayed<Bin>;
@@ -70,8 +82,23 @@ BlockBehaviour Machine([[maybe_unused]] const BlockBase& block) {
     if (Contains(kThermalGenerators, block.itemID)) return kDelayed<ThermalGenerator>;
     if (Contains(kSolarPanels, block.itemID)) return kDelayed<SolarPanel>;
 
+    // Worked by hand
+    if (block.itemID == kBarrel) return kDelayed<Barrel>;
+    if (block.itemID == kHandSieve) return kDelayed<Sieve>;
+    if (block.itemID == kCrucible) return kDelayed<Crucible>;
+
     // Machines
-    return {};
+    if (block.itemID == kWaterMachine) return kDelayed<WaterMachine>;
+    if (block.itemID == kBlockBreakers.front()) return kDelayed<BlockBreaker>;
+    if (Contains(kBlockBreakers, block.itemID)) return kDelayed<BlockBreakerAdv>;
+    if (Contains(kBlockPlacers, block.itemID)) return kDelayed<BlockPlacer>;
+    if (Contains(kFurnaces, block.itemID)) return kDelayed<FueledMachine>;
+    if (Contains(kAutoCrafters, block.itemID)) return kDelayed<AutoCrafter>;
+    if (Contains(kAutoSieves, block.itemID)) return kDelayed<AutoSieve>;
+    if (Contains(kVacuumCollectors, block.itemID)) return kDelayed<VacuumCollector>;
+    if (Contains(kElectricComposters, block.itemID)) return kDelayed<ElectricComposter>;
+    if (Contains(kElectricCrucibles, block.itemID)) return kDelayed<ElectricCrucible>;
+    return block.As<MachineBase>() ? kDelayed<PoweredMachine> : BlockBehaviour{};
 }
 
 BlockBehaviour Pipe(const BlockBase& block) {

@@ -56,7 +56,7 @@ void SpriteRenderer::Draw(Painter& painter, const View& view) const {
     const Vec2 offset = GetObject().GetDrawOffset();
     Quad quad = GetCorners();
     for (Vec2& corner : quad) corner = view.ToPixels(corner + offset);
-    painter.DrawSprite(*sprite, quad, GetTint());
+    painter.DrawSprite(*sprite, quad, GetTint(), crop);
 }
 
 std::array<Vec2, 4> SpriteRenderer::GetCorners() const {

@@ -10,7 +10,8 @@ namespace brindlecot {
 /// Shows a sprite with its pivot on the object, turned and scaled with it.
 class SpriteRenderer final : public Renderer {
 public:
-    explicit SpriteRenderer(const Sprite* sprite = nullptr, SortingLayer layer = SortingLayer::Default, int order = 0);
+    explicit SpriteRenderer(const Sprite* sprite = nullptr, SortingLayer layer = SortingLayer::Default,
+                            int order = 0);
 
     /// Null shows nothing.
     const Sprite* GetSprite() const { return sprite; }
@@ -21,6 +22,9 @@ public:
     void SetFlipX(bool value);
     bool GetFlipY() const { return flipY; }
     void SetFlipY(bool value);
+
+    /// Stretches a part of the picture over the whole sprite: shares of its size, from its top left.
+    void SetCrop(Rect value) { crop = value; }
 
     Colour GetColour() const { return colour; }
     void SetColour(Colour value) { colour = value; }
@@ -35,8 +39,8 @@ public:
     float GetFlashAmount() const { return flashAmount; }
     void SetFlashAmount(float value) { flashAmount = value; }
 
-    /// From now on the light of the cell it lies in and the fading of its object's layer take the place of its
-    /// own illumination and transparency. For a block, and for every sprite that is part of one.
+    /// From now on the light of the cell it lies in and the fading of its object's layer take the place of
+    /// its own illumination and transparency. For a block, and for every sprite that is part of one.
     void ShadeAsTile(float blockTransparency = 0) { tileTransparency = blockTransparency; }
 
     /// The upright world rectangle around the sprite.
@@ -54,6 +58,7 @@ private:
     bool flipX = false;
     bool flipY = false;
     const Sprite* sprite;
+    Rect crop{0, 0, 1, 1};
     Colour colour;
     float selfIllum = 1;
     float transparency = 1;

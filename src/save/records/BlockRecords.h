@@ -15,6 +15,8 @@
 namespace brindlecot {
 
 struct SavableBarrel {
+    bool operator==(const SavableBarrel&) const = default;
+
     bool finishedComposting = false;
     float compostAmount = 0;
     float waterAmount = 0;
