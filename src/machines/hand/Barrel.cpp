@@ -5,7 +5,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "engine/graphics/Atlas.h"
-#include "engine/physics/Physics.h"
+#include "environment/Roof.h"
 #include "environment/WeatherManager.h"
 #include "machines/RecipeTable.h"
 #include "world/Buckets.h"
@@ -20,7 +20,6 @@ constexpr float kCompostingLength = 16;
 constexpr float kCompostingTick = 0.125f;
 constexpr float kFullOfWater = 60;
 constexpr double kWaterTickUpRate = 1;
-constexpr float kSkyHeight = 1000;
 constexpr std::size_t kSkyHits = 10;
 /// What shows of the inside through the barrel's front.
 constexpr Rect kFillArea = Rect::Between({-0.25f, -0.35f}, {0.25f, 0.3f});
@@ -111,11 +110,12 @@ void Barrel::KeepTicking(std::string_view timer, bool wanted, double period, voi
 }
 
 void Barrel::IncreaseWaterFill() {
-    if (CanSeeSky()) ++record->waterAmount;
+    if (!FindRoof(GetSite(), Roof::Opaque, kSkyHits)) ++record->waterAmount;
 }
 
 void Barrel::Compost() {
-    record->compostingTime = std::clamp(record->compostingTime + kCompostingTick / kCompostingLength, 0.0f, 1.0f);
+    record->compostingTime =
+        std::clamp(record->compostingTime + kCompostingTick / kCompostingLength, 0.0f, 1.0f);
     record->finishedComposting = record->compostingTime == 1;
 }
 
@@ -146,18 +146,7 @@ bool Barrel::IsComposting() const {
 
 bool Barrel::IsCatchingRain() const {
     const bool hasRoom = record->compostAmount <= 0 && !record->containsClay && GetWater() < kFullOfWater;
-    return hasRoom && WeatherManager::instance->raining;
-}
-
-bool Barrel::CanSeeSky() const {
-    const Site site = GetSite();
-    std::array<Hit, kSkyHits> buffer;
-    const auto hits = GetEngine().GetPhysics().RaycastAll(site.Above().cell.Centre(), {0, 1}, kSkyHeight,
-                                                          QueryFilter::Solids(MaskOf(site.layer)), buffer);
-    return std::ranges::none_of(hits, [site](const Hit& hit) {
-        const Tile* roof = GetWorld().GetTile({Cell::Nearest(hit.collider->GetObject().GetPosition()), site.layer});
-        return roof && roof->block->transparency == 0;
-    });
+    return hasRoom && WeatherManager::instance->IsRaining();
 }
 
 }  // namespace brindlecot

@@ -32,7 +32,6 @@ private:
 
     bool IsComposting() const;
     bool IsCatchingRain() const;
-    bool CanSeeSky() const;
 
     SavableBarrel* record = nullptr;
 };
