@@ -3,6 +3,7 @@
 #include "app/BlockBehaviours.h"
 #include "core/EventManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 #include "environment/EffectsManager.h"
 #include "environment/LightController.h"
 #include "environment/VFXManager.h"
@@ -21,8 +22,14 @@
 #include "save/GameManager.h"
 #include "ui/MessagePanel.h"
 #include "ui/PauseMenu.h"
+#include "ui/adverts/AdsUI.h"
+#include "ui/adverts/RewardedAdsManager.h"
 #include "ui/hud/CreativeTooltip.h"
 #include "ui/hud/UIManager.h"
+#include "ui/progress/CharacterWindow.h"
+#include "ui/progress/ProgressManager.h"
+#include "ui/sharing/ScreenShotSystem.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "world/Cleaner.h"
 #include "world/LayerContacts.h"
 #include "world/WorldManager.h"
@@ -50,10 +57,27 @@ void AddInterface(Scene& scene, Player& player) {
         .setAutoJump = [&player](bool on) { player.GetMovement().autoJump = on; },
         .setVibration = [&player](bool on) { player.GetVitals().vibrate = on; },
         .setLighting = [](bool on) { LightController::instance->SwitchLighting(on); },
+        .shareScreenshot = [](const std::string& text) { ScreenShotSystem::instance->ShareScreenshot(text); },
     };
     scene.CreateWith<UIManager>("Hud", controller, scene.CreateWith<PauseMenu>("Pause", actions));
     scene.CreateWith<MessagePanel>("Messages");
     scene.CreateWith<CreativeTooltip>("CreativeTooltip");
+    scene.CreateWith<ScreenShotSystem>("ScreenShots",
+                                       [&controller](bool paused) { controller.SetPaused(paused); });
+}
+
+void AddProgress(Scene& scene, WorldLinks& links) {
+    links.progress = scene.CreateWith<ProgressManager>("Progress", ActiveSave().progressTracker,
+                                                       scene.GetIndex() == Scenes::kCreative);
+    auto& pages = scene.CreateWith<CharacterWindow>("CharacterWindow");
+    auto& tutorial = scene.CreateWith<TutorialManager>("Tutorial");
+    UIManager::instance->GetGuideButton().onClick = [&pages, &tutorial] {
+        tutorial.SetButtonPressed();
+        pages.DisplayGuideWindow();
+    };
+    if (scene.GetIndex() != Scenes::kSurvival) return;
+    auto& adverts = scene.CreateWith<AdsUI>("Adverts", UIManager::instance->GetAdvertHolder());
+    adverts.GetObject().AddComponent<RewardedAdsManager>(adverts);
 }
 
 }  // namespace
@@ -71,6 +95,7 @@ void BuildWorldScene(Scene& scene) {
     Player& player = BuildPlayer(scene);
     world.links.player = player;
     AddInterface(scene, player);
+    AddProgress(scene, world.links);
 }
 
 }  // namespace brindlecot

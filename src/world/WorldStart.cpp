@@ -11,12 +11,14 @@ namespace brindlecot {
 
 namespace {
 
-/// Cells `left` to `right` of one row of the main layer.
+/// Cells `left` to `right` of one row, and of the rows above it to that height.
 struct StarterRow {
     std::string_view block;
     int y;
     int left = 0;
     int right = 0;
+    int height = 1;
+    int layer = kMainLayer;
 };
 
 constexpr StarterRow kTestWorld[] = {{ItemNames::kDirt, 0, -10, 9}, {ItemNames::kDirt, 1, -10, 9}};
@@ -31,10 +33,32 @@ constexpr StarterRow kSurvivalWorld[] = {{ItemNames::kOakPlanks, 0},       {Item
 constexpr StarterRow kCreativeWorld[] = {
     {ItemNames::kDirt, 0, -10, 9}, {ItemNames::kGrass, 1, -10, 9}, {ItemNames::kWorkbench, 2, 2, 2}};
 
+constexpr Cell kTutorialChest{45, 5};
+
+/// From left to right: a step, a wall of logs, a wall to climb, a workshop and a hedge.
+constexpr StarterRow kTutorialWorld[] = {{ItemNames::kDirt, -1, -6, 66, 2},
+                                         {ItemNames::kGrass, 1, -6, 35},
+                                         {ItemNames::kStone, 2, -6, -6, 3},
+                                         {ItemNames::kStone, 2, 8, 9},
+                                         {ItemNames::kOakLog, 2, 19, 20, 3},
+                                         {ItemNames::kStone, 1, 36, 66, 3},
+                                         {ItemNames::kGrass, 4, 36, 66},
+                                         {ItemNames::kWorkbench, 5, 42, 42},
+                                         {"Oak Chest", kTutorialChest.y, kTutorialChest.x, kTutorialChest.x},
+                                         {ItemNames::kOakLeaf, 5, 50, 54, 2, kMainLayer + 1},
+                                         {ItemNames::kStone, 5, 66, 66, 3}};
+
+void FillTutorialChest(SavableBlocks& blocks) {
+    constexpr int kApples = 3;
+    blocks.containerDictionary[kMainLayer].FindOrAdd(kTutorialChest, 1u).items.front() = {ItemIds::kApple,
+                                                                                          kApples, 0};
+}
+
 std::span<const StarterRow> StarterLayout(int sceneIndex) {
     switch (sceneIndex) {
         case Scenes::kSurvival: return kSurvivalWorld;
         case Scenes::kCreative: return kCreativeWorld;
+        case Scenes::kTutorial: return kTutorialWorld;
         default: return {};
     }
 }
@@ -77,10 +101,14 @@ void WorldStart::Init(int sceneIndex) {
 }
 
 void WorldStart::CreateStarterBlocks(int sceneIndex) const {
-    auto& blocks = GetWorld().GetSave().savableBlocks.baseBlockDictionary[kMainLayer];
+    SavableBlocks& blocks = GetWorld().GetSave().savableBlocks;
     for (const StarterRow& row : testWorld ? kTestWorld : StarterLayout(sceneIndex)) {
-        for (int x = row.left; x <= row.right; ++x) blocks.Set({x, row.y}, std::string(row.block));
+        for (int y = row.y; y < row.y + row.height; ++y) {
+            for (int x = row.left; x <= row.right; ++x)
+                blocks.baseBlockDictionary[row.layer].Set({x, y}, std::string(row.block));
+        }
     }
+    if (sceneIndex == Scenes::kTutorial) FillTutorialChest(blocks);
 }
 
 }  // namespace brindlecot

@@ -32,6 +32,7 @@ public:
     static bool isInventoryOpen();
 
     bool IsGamePaused() const { return isGamePaused; }
+    void SetPaused(bool paused);
     void Pause() { SetPaused(true); }
     void Resume() { SetPaused(false); }
     void TogglePause() { SetPaused(!isGamePaused); }
@@ -50,7 +51,6 @@ private:
     bool Attack();
     void UseBlocks();
     void Consume();
-    void SetPaused(bool paused);
     static void AutoSave();
 
     Player& m_Character;

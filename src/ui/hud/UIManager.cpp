@@ -55,11 +55,12 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::AddTopRows() {
-    topRow = &root->Add<Row>(kTopRow, Theme::kGap, Align::Right);
-    clock = &topRow->Add<Picture>(kClock, "ui_pill").Add<Label>(Place::Fill(), "", Theme::kText.OneLine());
+    auto& topRow = root->Add<Row>(kTopRow, Theme::kGap, Align::Right);
+    advertHolder = &topRow.Add(Place::Width(230));
+    clock = &topRow.Add<Picture>(kClock, "ui_pill").Add<Label>(Place::Fill(), "", Theme::kText.OneLine());
     clock->SetId("hud.clock");
-    topRow->Add<Button>("hud.save", Icon{"icon_save"}, Save);
-    menuButton = &topRow->Add<Button>("hud.pause", Icon{"icon_pause"}, [this] { playerCont.Pause(); });
+    topRow.Add<Button>("hud.save", Icon{"icon_save"}, Save);
+    menuButton = &topRow.Add<Button>("hud.pause", Icon{"icon_pause"}, [this] { playerCont.Pause(); });
     menuButton->BindKey(KeyCode::Escape);
 
     guideRow = &root->Add<Row>(kGuideRow, Theme::kGap, Align::Left);

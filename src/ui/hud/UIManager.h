@@ -29,10 +29,10 @@ public:
 
     /// Shown in survival worlds only. The guide gives it its action.
     Button& GetGuideButton() const { return *guideButton; }
-    /// The row that begins with the guide button; there is room after it for one line of text.
+    /// The row that begins with the guide button.
     Widget& GetGuideRow() const { return *guideRow; }
-    /// The row at the top right that ends with the clock and the save and pause buttons.
-    Widget& GetTopRow() const { return *topRow; }
+    /// The place of the advert button, to the left of the clock.
+    Widget& GetAdvertHolder() const { return *advertHolder; }
 
     /// Hides the HUD, the toolbar and the pause menu, as for a screenshot.
     void SetHidden(bool value);
@@ -53,7 +53,7 @@ private:
     PlayerController& playerCont;
     PauseMenu& PauseMenuUI;
     Widget* root = nullptr;
-    Widget* topRow = nullptr;
+    Widget* advertHolder = nullptr;
     Widget* guideRow = nullptr;
     Button* guideButton = nullptr;
     Button* menuButton = nullptr;

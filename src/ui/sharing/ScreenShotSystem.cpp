@@ -90,6 +90,11 @@ void ScreenShotSystem::ShareMilestoneScreenShot(const std::string& chapterName) 
                     Localised("{0} Completed! in: {1}", name, time));
 }
 
+void ScreenShotSystem::ShareChapter(const Chapter& chapter) {
+    if (chapter.milestone) return ShareMilestoneScreenShot(chapter.chapterTitle);
+    ShareChapterAchivementScreenShot(chapter.chapterTitle);
+}
+
 void ScreenShotSystem::TakeScreenShot() {
     controls->SetVisible(false);
     const Image picture = GetEngine().GetGraphics().Capture();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/definitions/Chapter.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 #include "engine/widgets/Widgets.h"
@@ -24,6 +25,8 @@ public:
     void ShareChapterAchivementScreenShot(const std::string& chapterName);
     void ShareAchivementScreenShot(const std::string& chapterName);
     void ShareMilestoneScreenShot(const std::string& chapterName);
+    /// As a milestone if it is one.
+    void ShareChapter(const Chapter& chapter);
 
     /// Hands the screen, without the mode's buttons, to the share sheet, and leaves the mode.
     void TakeScreenShot();

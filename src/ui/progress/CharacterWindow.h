@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Component.h"
+#include "inventory/window/IAltUI.h"
+
+namespace brindlecot {
+
+class AchievementWindowUI;
+class Button;
+class SpriteRenderer;
+class Widget;
+
+/// The three tabs of the inventory screen, and the two pages that they open in the crafting panel's place:
+/// the character page and the guide. It also keeps the record of four armour slots, for which no grid exists.
+class CharacterWindow final : public Component, public IAltUI {
+public:
+    void DisplayCharacterWindow() { Display(Tab::Character); }
+    /// Opens the inventory screen if need be.
+    void DisplayGuideWindow() { Display(Tab::Guide); }
+
+    void BuildWindow(BlockWindow& window) override;
+    void ItemsUpdated() override { UpdateCharacterArmour(); }
+    void UiClosed() override { Select(Tab::Crafting); }
+
+private:
+    enum class Tab { Character, Crafting, Guide };
+
+    void OnCreate() override;
+    void Display(Tab wanted);
+    void Select(Tab selected);
+    void BuildCharacterPage(Widget& page);
+    void UpdateCharacterArmour();
+
+    Tab tab = Tab::Crafting;
+    Tab opening = Tab::Crafting;
+    std::array<Button*, 3> tabButtons{};
+    std::size_t lastChapterSelected = 0;
+    AchievementWindowUI* achievements = nullptr;
+    std::array<SpriteRenderer*, 6> armourRenderers{};
+};
+
+}  // namespace brindlecot

@@ -1,0 +1,144 @@
+#include "ui/progress/GuideUI.h"
+
+#include "core/DataManager.h"
+#include "core/Localisation.h"
+#include "inventory/widgets/Tooltip.h"
+#include "ui/RewardCell.h"
+#include "ui/progress/ProgressManager.h"
+#include "ui/progress/ProgressRow.h"
+#include "ui/sharing/ScreenShotSystem.h"
+
+namespace brindlecot {
+
+namespace {
+
+constexpr float kGap = 8;
+constexpr float kListWidth = 350;
+constexpr Place kSlot = Place::Size(Theme::kSlotSize, Theme::kSlotSize);
+/// Leaves room for a scroll bar.
+constexpr Place kScrolled = Place::At(Align::TopLeft, {}, {-14, kFit});
+
+ProgressManager& GetProgress() {
+    return *ProgressManager::instance;
+}
+
+}  // namespace
+
+GuideUI::GuideUI(std::size_t startChapter, std::function<void(std::size_t)> onSelected)
+    : Widget("guide"), onSelected(std::move(onSelected)) {
+    auto& halves = Add<Row>();
+    auto& chapters = halves.Add<ScrollView>(Place::Width(kListWidth), "guide.chapters");
+    AddChapterButtons(chapters.Add<Column>(kScrolled, kGap));
+    auto& side = halves.Add<Column>(kGap);
+    scroll = &side.Add<ScrollView>("guide.objectives");
+    objectives = &scroll->Add<Column>(kScrolled, kGap);
+    AddRewardPanel(side);
+    AddDialogs();
+    ChapterButtonUsed(startChapter);
+}
+
+void GuideUI::AddChapterButtons(Widget& list) {
+    for (const Chapter& chapter : GetData().GetChapters()) {
+        const std::size_t number = chapterButtons.size();
+        auto& button =
+            list.Add<Button>(Place::Height(Theme::kTouchSize), fmt::format("guide.chapter.{}", number),
+                             Text(), [this, number] { ChapterButtonUsed(number); });
+        chapterButtons.push_back(&button);
+
+        const bool rewardWaits =
+            GetProgress().IsChapterCompleted(chapter.chapterTitle) && !GetProgress().IsRewarded(chapter);
+        auto& line = button.Add<Row>(Place::Fill(14, 4, 14, 10), kGap);
+        line.Add<Picture>(Place::Size(36, 36), chapter.achievementSprite);
+        line.Add<Label>(Place::Fill(), TrName(chapter.chapterTitle), Theme::kText.Sized(20).Left());
+        if (rewardWaits || chapter.milestone)
+            line.Add<Picture>(Place::Size(28, 28), rewardWaits ? "icon_gift" : "icon_star");
+        line.Add<Label>(Place::Width(48),
+                        fmt::format("{}/{}", GetProgress().CountDone(chapter), chapter.progressItems.size()),
+                        Theme::kText.Sized(20).OneLine())
+            .SetId(fmt::format("guide.count.{}", number));
+    }
+}
+
+void GuideUI::AddRewardPanel(Widget& side) {
+    rewardPanel = &side.Add<Panel>(Place::Height(96), "ui_inset");
+    auto& line = rewardPanel->Add<Row>(Place::Fill(16, 8, 16, 8));
+    line.Add<Picture>(Place::Size(48, 48), "icon_gift");
+    rewardSlots = &line.Add<Row>(Place::Width(kFit), kGap);
+    rewardText = &line.Add<Label>(Place::Fill(), Tr("guide.rewardHint"), Theme::kCaption.Sized(20));
+    claimRewardButton = &line.Add<Button>(
+        "guide.claim", Tr("Claim reward"), [this] { ShowRewardScreenButton(); }, ButtonStyle::Primary);
+}
+
+void GuideUI::AddDialogs() {
+    rewardScreenPanel = &Add<Dialog>("guide.reward", Tr("Chapter complete!"), Vec2{640, kFit});
+    auto& column = rewardScreenPanel->GetBody().Add<Column>(Theme::kPadding);
+    claimRewardSlots = &column.Add<Row>(Place::Height(Theme::kSlotSize), kGap);
+    auto& buttons = column.Add<Row>(Place::Height(Theme::kTouchSize));
+    buttons
+        .Add<Button>("guide.share", Tr("Share"),
+                     [this] { ScreenShotSystem::instance->ShareChapter(GetChapter()); })
+        .SetIcon("icon_share");
+    buttons.Add<Button>(
+        "guide.collect", Tr("Collect"), [this] { CollectRewardButton(); }, ButtonStyle::Primary);
+    rewardScreenPanel->SetVisible(false);
+
+    tooltipPanel = &Add<Dialog>("guide.item", Tr("Reward"), Vec2{600, 340});
+    tooltip = &tooltipPanel->GetBody().Add<Tooltip>(Place::Fill());
+    tooltipPanel->SetVisible(false);
+}
+
+void GuideUI::ChapterButtonUsed(std::size_t buttonNumber) {
+    selectedChapterNum = buttonNumber;
+    onSelected(buttonNumber);
+    for (Button* button : chapterButtons)
+        button->SetStyle(button == chapterButtons[buttonNumber] ? ButtonStyle::Selected : ButtonStyle::Plain);
+    ShowObjectives();
+    ShowRewards();
+}
+
+void GuideUI::ShowObjectives() {
+    objectives->RemoveChildren();
+    for (const ProgressItem& objective : GetChapter().progressItems) {
+        objectives->Add<ProgressRow>(objective.image, TrName(objective.title), Tr(objective.title))
+            .SetProgress(GetProgress().IsDone(objective), GetProgress().GetStat(objective.eventName),
+                         objective.objectiveNumRequired);
+    }
+    scroll->SetScroll(0);
+}
+
+void GuideUI::ShowRewards() {
+    const bool complete = GetProgress().IsChapterCompleted(GetChapter().chapterTitle);
+    rewardPanel->SetVisible(!complete || !GetProgress().IsRewarded(GetChapter()));
+    FillWithRewards(*rewardSlots, "guide.offer");
+    rewardText->SetVisible(!complete);
+    claimRewardButton->SetVisible(complete && !GetProgress().IsRewarded(GetChapter()));
+}
+
+void GuideUI::FillWithRewards(Widget& slots, std::string_view idPrefix) {
+    slots.RemoveChildren();
+    int slot = 0;
+    for (const ItemAndAmount& reward : GetChapter().rewardsItems) {
+        slots.Add<RewardCell>(kSlot, fmt::format("{}.{}", idPrefix, slot++), reward,
+                              [this, &reward](ItemCell&) {
+                                  tooltip->Activate(*reward.item, reward.metaData);
+                                  tooltipPanel->Show();
+                              });
+    }
+}
+
+void GuideUI::ShowRewardScreenButton() {
+    FillWithRewards(*claimRewardSlots, "guide.prize");
+    rewardScreenPanel->Show();
+}
+
+void GuideUI::CollectRewardButton() {
+    GetProgress().CollectReward(GetChapter());
+    rewardScreenPanel->Hide();
+    ShowRewards();
+}
+
+const Chapter& GuideUI::GetChapter() const {
+    return GetData().GetChapters()[selectedChapterNum];
+}
+
+}  // namespace brindlecot

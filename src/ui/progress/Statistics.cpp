@@ -1,0 +1,40 @@
+#include "ui/progress/Statistics.h"
+
+#include <algorithm>
+
+#include "core/DataManager.h"
+#include "core/Localisation.h"
+#include "ui/progress/ProgressManager.h"
+
+namespace brindlecot {
+
+namespace {
+
+std::string Line(std::string_view key, std::string_view value) {
+    return fmt::format("{}: <b><color=#FFD904>{}</color></b>", Localised(key), value);
+}
+
+// Whatever is crafted is picked up from the output slot too.
+float ShownValue(const ProgressManager& progress, std::string_view eventName) {
+    const float value = progress.GetStat(eventName);
+    return eventName == "Items Picked Up" ? std::max(value - progress.GetStat("Items Crafted"), 0.0f) : value;
+}
+
+}  // namespace
+
+std::vector<std::string> ListStatistics(const ProgressManager& progress, float secondsPlayed) {
+    std::vector<std::pair<float, const TrackerWrapper*>> statOrder;
+    for (const TrackerWrapper& tracker : GetData().GetTrackers()) {
+        if (tracker.IsVisible) statOrder.emplace_back(ShownValue(progress, tracker.eventName), &tracker);
+    }
+    // The trackers lie in one array, so of two equal values the later comes first.
+    std::ranges::sort(statOrder, std::greater());
+
+    const auto minutes = static_cast<long long>(secondsPlayed / 60);
+    std::vector lines{Line("Time Played", fmt::format("{}h {}m", minutes / 60, minutes % 60))};
+    for (const auto& [value, tracker] : statOrder)
+        lines.push_back(Line(tracker->statDisplayName, fmt::to_string(value)));
+    return lines;
+}
+
+}  // namespace brindlecot
