@@ -12,8 +12,10 @@ bool Tank::Interact(const ItemBase& /*item*/, float /*metaData*/) {
 }
 
 void Tank::BuildWindow(BlockWindow& window) {
-    window.GetBody().AddLiquid([this] { return std::rint(CurrentLiquid()); },
-                               GetDefinition().maxLiquidStorage, [this] { return GetLiquidType(); });
+    window.GetBody()
+        .AddLiquid([this] { return std::rint(CurrentLiquid()); }, GetDefinition().maxLiquidStorage,
+                   [this] { return GetLiquidType(); })
+        .AddDescription(GetBlock());
 }
 
 }  // namespace brindlecot

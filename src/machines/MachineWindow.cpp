@@ -35,14 +35,10 @@ void AddFuelSlot(WindowArea area, BaseMachine& machine, Text caption) {
     area.AddSlot(machine.GetInputs(), machine.GetMachineBase().fuelSlot, std::move(caption));
 }
 
-void AddDescription(WindowArea body, const BaseMachine& machine) {
-    body.AddNote(Tr(machine.GetBlock().itemName));
-}
-
 void AddEnergyAndDescription(WindowArea body, const PoweredMachine& machine) {
     const Reservoir& energy = machine.GetEnergy();
     body.AddEnergy([&energy, &machine] { return energy.GetShown(machine.GetCycle()); }, energy.GetCapacity());
-    AddDescription(body, machine);
+    body.AddDescription(machine.GetBlock());
 }
 
 }  // namespace
@@ -55,7 +51,7 @@ void MachineWindow::Build(BlockWindow& window, FueledMachine& furnace) {
     hearth.AddFire([&furnace] { return furnace.GetFireLeft(); });
     AddFuelSlot(hearth, furnace, Tr("Fuel"));
     AddProducts(row, furnace);
-    AddDescription(body, furnace);
+    body.AddDescription(furnace.GetBlock());
 }
 
 void MachineWindow::Build(BlockWindow& window, WaterMachine& machine) {
@@ -66,7 +62,7 @@ void MachineWindow::Build(BlockWindow& window, WaterMachine& machine) {
     AddFuelSlot(supply, machine, Tr("Bucket"));
     supply.AddLiquid([&water, &machine] { return water.GetShown(machine.GetCycle()); }, water.GetCapacity(),
                      [] { return LiquidType::WATER; });
-    AddDescription(body, machine);
+    body.AddDescription(machine.GetBlock());
 }
 
 void MachineWindow::Build(BlockWindow& window, PoweredMachine& machine) {
@@ -93,8 +89,9 @@ void MachineWindow::Build(BlockWindow& window, BlockBreakerAdv& breaker) {
 void MachineWindow::Build(BlockWindow& window, ElectricComposter& composter) {
     const WindowArea body = window.GetBody();
     AddWork(body.AddRow(), composter);
-    body.AddBar("window.compost", "oak_leaf", Theme::kGreen, [&composter] { return composter.GetPoints(); },
-                ElectricComposter::kDirtAmountNeeded);
+    body.AddBar(
+        "window.compost", "oak_leaf", Theme::kGreen, [&composter] { return composter.GetPoints(); },
+        ElectricComposter::kDirtAmountNeeded);
     AddEnergyAndDescription(body, composter);
 }
 

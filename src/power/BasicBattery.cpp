@@ -12,8 +12,9 @@ bool BasicBattery::Interact(const ItemBase& /*item*/, float /*metaData*/) {
 }
 
 void BasicBattery::BuildWindow(BlockWindow& window) {
-    window.GetBody().AddEnergy([this] { return std::rint(GetPowerStored()); },
-                               GetDefinition().maxPowerStorage);
+    window.GetBody()
+        .AddEnergy([this] { return std::rint(GetPowerStored()); }, GetDefinition().maxPowerStorage)
+        .AddDescription(GetBlock());
 }
 
 }  // namespace brindlecot

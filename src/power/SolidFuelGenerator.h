@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/window/BlockWindow.h"
 #include "power/BurningGenerator.h"
 
 namespace brindlecot {
@@ -7,7 +8,10 @@ namespace brindlecot {
 /// Burns the items of its first slot, one at a time. Anything there that is no fuel blocks it.
 class SolidFuelGenerator final : public BurningGenerator {
 public:
-    void BuildWindow(BlockWindow& window) override { ShowFirebox(window, "Fuel"); }
+    void BuildWindow(BlockWindow& window) override {
+        ShowFirebox(window, "Fuel");
+        window.GetBody().AddDescription(GetBlock());
+    }
 
 private:
     std::optional<float> TakeFuel() override {

@@ -14,8 +14,10 @@ void ThermalGenerator::Init() {
 
 void ThermalGenerator::BuildWindow(BlockWindow& window) {
     ShowFirebox(window, "Buckets");
-    window.GetBody().AddLiquid([this] { return CurrentLiquid(); }, GetThermal().maxLavaStorage,
-                               [] { return LiquidType::LAVA; });
+    window.GetBody()
+        .AddLiquid([this] { return CurrentLiquid(); }, GetThermal().maxLavaStorage,
+                   [] { return LiquidType::LAVA; })
+        .AddDescription(GetBlock());
 }
 
 float ThermalGenerator::AddLiquid(float availableLiquid, LiquidType liquidType) {

@@ -38,7 +38,7 @@ void Hopper::UpdateSelf() {
 }
 
 void Hopper::BuildWindow(BlockWindow& window) {
-    window.GetBody().AddSlots(storedItems);
+    window.GetBody().AddSlots(storedItems).AddDescription(GetBlock());
 }
 
 void Hopper::ItemsUpdated() {

@@ -17,6 +17,8 @@ std::string_view FaultOf(const WidgetInfo& info) {
     const Rect rect = info.widget->GetRect();
     const Rect screen = Rect::Between({}, GetEngine().GetWidgets().GetCanvasSize()).Grown(kRounding);
     if (info.text.find(LocalisationManager::missingTextString) != std::string::npos) return "has no text";
+    if (const Label* words = info.widget->GetCaption(); words && words->HasMissingGlyphs())
+        return "lacks a glyph";
     if (info.overflows) return "overflows";
     if (info.touchable && std::min(rect.w, rect.h) + kRounding < Theme::kTouchSize)
         return "is too small to touch";

@@ -1,32 +1,13 @@
-#include "core/text/Languages.h"
 #include "save/WorldFiles.h"
-#include "support/MenuTest.h"
+#include "support/DeviceTest.h"
 #include "support/ScreenCheck.h"
 
 namespace brindlecot {
 namespace {
 
-struct Device {
-    std::string language;
-    int width = 1280;
-    int height = 720;
-};
-
-std::vector<Device> EveryDevice() {
-    std::vector<Device> devices{{"de", 1024, 768}, {"de", 1680, 720}};
-    for (const Language& language : kLanguages) devices.push_back({std::string(language.deviceCode)});
-    return devices;
-}
-
-class MenuLayoutTest : public MenuTest, public testing::WithParamInterface<Device> {};
+class MenuLayoutTest : public DeviceTest {};
 
 TEST_P(MenuLayoutTest, EveryScreenFromLaunchToLoadingIsWholeAndFitsAFinger) {
-    driver.reset();
-    std::filesystem::remove_all(config.settingsFolder);
-    config.language = GetParam().language;
-    config.width = GetParam().width;
-    config.height = GetParam().height;
-    Restart();
     ASSERT_TRUE(WorldFiles::Save("Home", SavedList::NewWorld(false)));
     ASSERT_TRUE(WorldFiles::Save(std::string(32, 'W'), SavedList::NewWorld(true)));
 
@@ -66,9 +47,7 @@ TEST_P(MenuLayoutTest, EveryScreenFromLaunchToLoadingIsWholeAndFitsAFinger) {
     EXPECT_THAT(FindScreenFaults(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, MenuLayoutTest, testing::ValuesIn(EveryDevice()), [](const auto& test) {
-    return fmt::format("{}_{}x{}", test.param.language, test.param.width, test.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Devices, MenuLayoutTest, testing::ValuesIn(EveryDevice()), NameDevice);
 
 }  // namespace
 }  // namespace brindlecot

@@ -22,6 +22,7 @@ public:
 
     /// True when the words do not fit even at their smallest size.
     bool Overflows() const;
+    bool HasMissingGlyphs() const { return CurrentBlock().HasMissingGlyphs(); }
     /// The room the words take up inside the label's box.
     Vec2 GetTextSize() const;
     const Label* GetCaption() const override { return this; }

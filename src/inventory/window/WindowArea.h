@@ -57,6 +57,7 @@ public:
     WindowArea AddLabel(Text text, float width = 160) const;
     /// Small print across the window.
     WindowArea AddNote(Text text) const;
+    WindowArea AddDescription(const ItemBase& item) const { return AddNote(Tr(item.itemName)); }
 
     /// For widgets of any other kind.
     Widget& GetWidget() const { return *line; }

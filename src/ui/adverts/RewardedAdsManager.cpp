@@ -9,12 +9,6 @@ namespace brindlecot {
 
 void RewardedAdsManager::OnCreate() {
     adsUI.onConfirm = [this](const ItemAndAmount& reward) { TryShowRewardAd(reward); };
-    EventManager::StartListening(Events::kLevelLoaded, *this, [this] { StartRoutine(SetupAdsUI()); });
-}
-
-// The chapters are known to be complete only after the world's first frame.
-Routine RewardedAdsManager::SetupAdsUI() {
-    co_await Wait::NextFrame();
     RefreshAdItems();
 }
 

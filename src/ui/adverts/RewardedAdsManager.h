@@ -20,7 +20,6 @@ public:
 
 private:
     void OnCreate() override;
-    Routine SetupAdsUI();
 
     AdsUI& adsUI;
 };

@@ -9,9 +9,9 @@
 namespace brindlecot {
 
 AchievementWindowUI::AchievementWindowUI()
-    : Dialog("achievements", Tr("Achievements"), {820, 660}),
+    : Dialog("trophies", Tr("Achievements"), {820, 660}),
       infoObjectParent(GetBody()
-                           .Add<ScrollView>("achievements.list")
+                           .Add<ScrollView>("trophies.list")
                            .Add<Column>(Place::At(Align::TopLeft, {}, {-14, kFit}), 8.0f)) {
     SetVisible(false);
 }
@@ -38,7 +38,7 @@ void AchievementWindowUI::Activate() {
 
 void AchievementWindowUI::AddRow(const Sprite* image, const std::string& name, Text info, float reached,
                                  int required, Button::Action share) {
-    const std::string id = fmt::format("achievements.share.{}", infoObjectParent.GetChildren().size());
+    const std::string id = fmt::format("trophies.share.{}", infoObjectParent.GetChildren().size());
     const bool done = reached >= static_cast<float>(required);
     auto& row = infoObjectParent.Add<ProgressRow>(Place::Height(84), image, TrName(name), std::move(info));
     if (done) row.GetLine().Add<Button>(id, Icon{"icon_share"}, std::move(share));

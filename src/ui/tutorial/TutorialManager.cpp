@@ -65,7 +65,7 @@ private:
         picture.SetOffset({kReach * std::sin(kBeat * age), 0});
     }
 
-    Picture& picture = Add<Picture>(Place::Size(56, 56), "icon_arrow_left", Theme::kYellow);
+    Picture& picture = Add<Picture>(Place::Size(56, 56), "icon_arrow_left");
     float age = 0;
 };
 

@@ -1,0 +1,180 @@
+#include "core/EventManager.h"
+#include "engine/graphics/Camera.h"
+#include "save/WorldFiles.h"
+#include "support/MenuTest.h"
+#include "ui/hud/UIManager.h"
+#include "ui/progress/ProgressManager.h"
+#include "ui/progress/Statistics.h"
+#include "ui/sharing/ScreenShotSystem.h"
+
+namespace brindlecot {
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kStartingTorches = 3;
+
+class ProgressTest : public MenuTest {
+protected:
+    ProgressTest() {
+        driver->ReachMenu();
+        StartNewSurvivalWorld();
+        Run(0.5s);
+    }
+
+    static ProgressManager& Progress() { return *ProgressManager::instance; }
+    static const Chapter& ChapterAt(std::size_t number) { return GetData().GetChapters()[number]; }
+
+    static void Complete(std::size_t number) {
+        for (const ProgressItem& objective : ChapterAt(number).progressItems)
+            Track(objective.eventName, static_cast<float>(objective.objectiveNumRequired));
+    }
+
+    static int CountCarried() {
+        int units = 0;
+        for (const ItemBase* item : GetData().ReturnAllItems()) units += Count(item->itemName);
+        return units - kStartingTorches;
+    }
+
+    /// Returns how many units the chosen reward holds.
+    int StartAdvert() {
+        Run(1s);
+        Tap("hud.adverts");
+        Tap("adverts.0");
+        const int amount = std::stoi(TextOf("adverts.0"));
+        Tap("adverts.confirm");
+        Run(1s);
+        return amount;
+    }
+};
+
+TEST_F(ProgressTest, AnObjectiveWaitsForItsNumberAndAnUntrackedStatLeavesNoTrace) {
+    const ProgressItem& planks = ChapterAt(0).progressItems[4];
+    for (int unit = 1; unit <= planks.objectiveNumRequired; ++unit) {
+        EXPECT_FALSE(Progress().IsDone(planks));
+        Progress().ItemCrafted(Item("Oak Planks"));
+    }
+    EXPECT_TRUE(Progress().IsDone(planks));
+
+    Track("Juggling");
+    EXPECT_FALSE(ActiveSave().progressTracker.SavedStats.Contains("Juggling"));
+}
+
+TEST_F(ProgressTest, ItemsCountForTheirFamilies) {
+    Progress().ItemCrafted(Item("Stone Axe"));
+    Progress().ItemCrafted(Item("Stone Furnace"));
+    Progress().ItemCrafted(Item("Ironstone"));
+    Progress().ItemPlaced(Item("Carrot Seeds"));
+    for (const char* stat : {"Craft Stone Tool", "Craft Iron Ore", "Plant Seed"})
+        EXPECT_EQ(Progress().GetStat(stat), 1) << stat;
+    EXPECT_EQ(Progress().GetStat("Items Crafted"), 3);
+}
+
+TEST_F(ProgressTest, TheFirstChapterUnlocksTheLayersForGood) {
+    EXPECT_FALSE(IsShown("hud.layers"));
+    Complete(0);
+    EXPECT_TRUE(UIManager::instance->CanShowLayer());
+    SaveAndReload();
+    EXPECT_TRUE(IsShown("hud.layers"));
+    EXPECT_TRUE(Progress().IsChapterCompleted(ChapterAt(0).chapterTitle));
+
+    StartNewSurvivalWorld();
+    EXPECT_FALSE(IsShown("hud.layers"));
+}
+
+TEST_F(ProgressTest, TheGuidePaysARewardOnce) {
+    EXPECT_TRUE(IsShown("hud.guide_arrow"));
+    Tap("hud.guide");
+    EXPECT_EQ(TextOf("guide.count.0"), "0/7");
+    EXPECT_FALSE(IsShown("guide.claim"));
+    Progress().CollectReward(ChapterAt(0));
+    Tap("inventory.close");
+    EXPECT_FALSE(IsShown("hud.guide_arrow"));
+
+    Complete(0);
+    Tap("hud.guide");
+    Tap("guide.claim");
+    Tap("guide.collect");
+    EXPECT_FALSE(IsShown("guide.claim"));
+    SaveAndReload();
+    Progress().CollectReward(ChapterAt(0));
+    EXPECT_EQ(Count("Oak Planks"), 16);
+}
+
+TEST_F(ProgressTest, AMilestoneKeepsItsFirstTime) {
+    const Chapter& milestone = ChapterAt(3);
+    Run(5s);
+    Complete(3);
+    const std::int64_t time = ActiveSave().progressTracker.SavedTimes[milestone.chapterTitle];
+    EXPECT_NEAR(static_cast<double>(time), 5'800, 300);
+
+    ActiveSave().progressTracker.SavedObjectives.Set(milestone.progressItems.front().eventName, false);
+    SaveAndReload();
+    Run(5s);
+    Complete(3);
+    EXPECT_EQ(ActiveSave().progressTracker.SavedTimes[milestone.chapterTitle], time);
+    EXPECT_EQ(ScreenShotSystem::FormatMilestoneTime(90'061'000), "25:1:1");
+}
+
+TEST_F(ProgressTest, TheFirstTreeIsCountedAcrossAReload) {
+    for (int y : {5, 3}) GetWorld().RemoveTile({{0, y}});
+    SaveAndReload();
+    GetWorld().RemoveTile({{0, 4}});
+    EXPECT_EQ(Progress().GetStat("ChopTree"), 0);
+    GetWorld().RemoveTile({{0, 2}});
+    Place("Dirt", Cell{0, 5});
+    GetWorld().RemoveTile({{0, 5}});
+    EXPECT_EQ(Progress().GetStat("ChopTree"), 1);
+}
+
+TEST_F(ProgressTest, StatisticsComeHighestFirstAndPickUpsLeaveOutWhatWasCrafted) {
+    Track("Items Picked Up", 60 - kStartingTorches);
+    Track("Items Crafted", 15);
+    const std::vector<std::string> lines = ListStatistics(Progress(), 3725);
+    EXPECT_THAT(lines[0], HasSubstr(">1h 2m<"));
+    EXPECT_EQ(lines[1], "Items picked up: <b><color=#FFD904>45</color></b>");
+    EXPECT_THAT(lines[2], HasSubstr(">15<"));
+}
+
+TEST_F(ProgressTest, AnAdvertPaysOnceWhenWatchedToItsEnd) {
+    StartAdvert();
+    Tap("advert.skip");
+    Run(10s);
+    EXPECT_EQ(CountCarried(), 0);
+
+    const int amount = StartAdvert();
+    Run(20s);
+    EXPECT_EQ(CountCarried(), amount);
+}
+
+TEST_F(ProgressTest, AnAdvertThatOutlastsItsWorldPaysNothing) {
+    Faults().AnswerLate(ServiceCall::ShowAd, 3);
+    StartAdvert();
+    StartNewSurvivalWorld();
+    Run(20s);
+    EXPECT_EQ(CountCarried(), 0);
+}
+
+TEST_F(ProgressTest, TheScreenshotModePansSurvivesASaveAndShares) {
+    Tap("hud.pause");
+    Tap("pause.screenshot");
+    const Vec2 before = Camera::GetMain()->GetObject().GetPosition();
+    driver->Drag(before + Vec2{2, 0}, before - Vec2{2, 0});
+    EXPECT_GT(Camera::GetMain()->GetObject().GetPosition().x, before.x + 1);
+
+    driver->Save();
+    Run(0.2s);
+    EXPECT_TRUE(std::filesystem::exists(WorldFiles::GetThumbnailPath(kWorldName)));
+    EXPECT_FALSE(IsShown("hud.clock"));
+    Tap("screenshot.take");
+    Run(0.5s);
+    EXPECT_EQ(TextOf("share.text"), "#BrindlecotMobile");
+    Tap("share.close");
+    Run(0.5s);
+    EXPECT_TRUE(IsShown("hud.clock"));
+}
+
+}  // namespace
+
+}  // namespace brindlecot
