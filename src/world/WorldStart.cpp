@@ -48,6 +48,27 @@ constexpr StarterRow kTutorialWorld[] = {{ItemNames::kDirt, -1, -6, 66, 2},
                                          {ItemNames::kOakLeaf, 5, 50, 54, 2, kMainLayer + 1},
                                          {ItemNames::kStone, 5, 66, 66, 3}};
 
+constexpr int kSceneryLayer = kMainLayer + 1;
+
+/// Fences and flowers along the way, a crown for the logs, and a cottage behind the workshop.
+constexpr StarterRow kTutorialScenery[] = {
+    {"Picket Fence", 2, -5, -2, 1, kSceneryLayer}, {"Flower Pot", 2, 3, 3, 1, kSceneryLayer},
+    {"Picket Fence", 2, 12, 15, 1, kSceneryLayer}, {ItemNames::kOakLeaf, 5, 17, 22, 2},
+    {ItemNames::kOakLeaf, 7, 18, 21},              {"Flower Pot", 2, 27, 27, 1, kSceneryLayer},
+    {"Picket Fence", 2, 28, 31, 1, kSceneryLayer}, {"Timber Frame", 5, 40, 47, 3, kSceneryLayer},
+    {"Plaster", 5, 41, 46, 3, kSceneryLayer},      {"Amber Glass", 6, 43, 44, 1, kSceneryLayer},
+    {"Roof Tiles", 8, 39, 48, 1, kSceneryLayer},   {"Roof Tiles", 9, 41, 46, 1, kSceneryLayer},
+    {"Flower Pot", 5, 57, 57, 1, kSceneryLayer},   {"Picket Fence", 5, 62, 65, 1, kSceneryLayer}};
+
+void LayOut(std::span<const StarterRow> rows, SavableBlocks& blocks) {
+    for (const StarterRow& row : rows) {
+        for (int y = row.y; y < row.y + row.height; ++y) {
+            for (int x = row.left; x <= row.right; ++x)
+                blocks.baseBlockDictionary[row.layer].Set({x, y}, std::string(row.block));
+        }
+    }
+}
+
 void FillTutorialChest(SavableBlocks& blocks) {
     constexpr int kApples = 3;
     blocks.containerDictionary[kMainLayer].FindOrAdd(kTutorialChest, 1u).items.front() = {ItemIds::kApple,
@@ -102,13 +123,10 @@ void WorldStart::Init(int sceneIndex) {
 
 void WorldStart::CreateStarterBlocks(int sceneIndex) const {
     SavableBlocks& blocks = GetWorld().GetSave().savableBlocks;
-    for (const StarterRow& row : testWorld ? kTestWorld : StarterLayout(sceneIndex)) {
-        for (int y = row.y; y < row.y + row.height; ++y) {
-            for (int x = row.left; x <= row.right; ++x)
-                blocks.baseBlockDictionary[row.layer].Set({x, y}, std::string(row.block));
-        }
-    }
-    if (sceneIndex == Scenes::kTutorial) FillTutorialChest(blocks);
+    LayOut(testWorld ? kTestWorld : StarterLayout(sceneIndex), blocks);
+    if (sceneIndex != Scenes::kTutorial) return;
+    LayOut(kTutorialScenery, blocks);
+    FillTutorialChest(blocks);
 }
 
 }  // namespace brindlecot

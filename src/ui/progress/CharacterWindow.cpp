@@ -33,20 +33,12 @@ class Portrait final : public Picture {
     void Update(float /*seconds*/) override { SetSprite(SkinManager::instance->GetPreview()); }
 };
 
-/// Where the guide opens in a world just entered: the first chapter with something left to do or to claim.
-std::size_t FindCurrentChapter() {
-    const std::span<const Chapter> chapters = GetData().GetChapters();
-    const auto current = std::ranges::find_if_not(
-        chapters, [](const Chapter& chapter) { return ProgressManager::instance->IsRewarded(chapter); });
-    return current == chapters.end() ? 0 : static_cast<std::size_t>(current - chapters.begin());
-}
-
 }  // namespace
 
 void CharacterWindow::OnCreate() {
     auto& record = ActiveSave().playerSave.charWindowSave;
     if (!record) record.emplace(kArmourSlots);
-    lastChapterSelected = FindCurrentChapter();
+    SelectCurrentChapter();
     achievements = &GetObject().AddComponent<Canvas>(CanvasOrder::kWindow).Add<AchievementWindowUI>();
 
     const auto addTab = [this](Tab shown, const char* id, std::string_view icon) {
@@ -57,6 +49,11 @@ void CharacterWindow::OnCreate() {
                   addTab(Tab::Crafting, "page.crafting", "workbench"),
                   addTab(Tab::Guide, "page.guide", "icon_book")};
     Select(Tab::Crafting);
+}
+
+void CharacterWindow::SelectCurrentChapter() {
+    if (const Chapter* chapter = GetProgress().FindCurrentChapter())
+        lastChapterSelected = static_cast<std::size_t>(chapter - GetData().GetChapters().data());
 }
 
 void CharacterWindow::Display(Tab wanted) {

@@ -18,17 +18,27 @@ constexpr Place kSlot = Place::Size(Theme::kSlotSize, Theme::kSlotSize);
 /// Leaves room for a scroll bar.
 constexpr Place kScrolled = Place::At(Align::TopLeft, {}, {-14, kFit});
 
-ProgressManager& GetProgress() {
-    return *ProgressManager::instance;
-}
+/// A gift while the chapter's reward waits; otherwise a star for a milestone.
+class ChapterBadge final : public Picture {
+public:
+    explicit ChapterBadge(const Chapter& chapter) : chapter(chapter) {}
+
+private:
+    void Update(float /*seconds*/) override {
+        const std::string_view rank = chapter.milestone ? "icon_star" : "";
+        SetSprite(GetProgress().IsRewardWaiting(chapter) ? "icon_gift" : rank);
+    }
+
+    const Chapter& chapter;
+};
 
 }  // namespace
 
 GuideUI::GuideUI(std::size_t startChapter, std::function<void(std::size_t)> onSelected)
     : Widget("guide"), onSelected(std::move(onSelected)) {
     auto& halves = Add<Row>();
-    auto& chapters = halves.Add<ScrollView>(Place::Width(kListWidth), "guide.chapters");
-    AddChapterButtons(chapters.Add<Column>(kScrolled, kGap));
+    chapterList = &halves.Add<ScrollView>(Place::Width(kListWidth), "guide.chapters");
+    AddChapterButtons(chapterList->Add<Column>(kScrolled, kGap));
     auto& side = halves.Add<Column>(kGap);
     scroll = &side.Add<ScrollView>("guide.objectives");
     objectives = &scroll->Add<Column>(kScrolled, kGap);
@@ -45,13 +55,10 @@ void GuideUI::AddChapterButtons(Widget& list) {
                              Text(), [this, number] { ChapterButtonUsed(number); });
         chapterButtons.push_back(&button);
 
-        const bool rewardWaits =
-            GetProgress().IsChapterCompleted(chapter.chapterTitle) && !GetProgress().IsRewarded(chapter);
         auto& line = button.Add<Row>(Place::Fill(14, 4, 14, 10), kGap);
         line.Add<Picture>(Place::Size(36, 36), chapter.achievementSprite);
         line.Add<Label>(Place::Fill(), TrName(chapter.chapterTitle), Theme::kText.Sized(20).Left());
-        if (rewardWaits || chapter.milestone)
-            line.Add<Picture>(Place::Size(28, 28), rewardWaits ? "icon_gift" : "icon_star");
+        line.Add<ChapterBadge>(Place::Size(28, 28), chapter);
         line.Add<Label>(Place::Width(48),
                         fmt::format("{}/{}", GetProgress().CountDone(chapter), chapter.progressItems.size()),
                         Theme::kText.Sized(20).OneLine())
@@ -94,16 +101,29 @@ void GuideUI::ChapterButtonUsed(std::size_t buttonNumber) {
         button->SetStyle(button == chapterButtons[buttonNumber] ? ButtonStyle::Selected : ButtonStyle::Plain);
     ShowObjectives();
     ShowRewards();
+    revealPending = true;
 }
 
 void GuideUI::ShowObjectives() {
     objectives->RemoveChildren();
+    nextObjective = nullptr;
     for (const ProgressItem& objective : GetChapter().progressItems) {
-        objectives->Add<ProgressRow>(objective.image, TrName(objective.title), Tr(objective.title))
-            .SetProgress(GetProgress().IsDone(objective), GetProgress().GetStat(objective.eventName),
-                         objective.objectiveNumRequired);
+        auto& row = objectives->Add<ProgressRow>(objective.image, TrName(objective.title), Tr(objective.title));
+        row.SetId(fmt::format("guide.objective.{}", objectives->GetChildren().size() - 1));
+        row.SetProgress(GetProgress().IsDone(objective), GetProgress().GetStat(objective.eventName),
+                        objective.objectiveNumRequired);
+        if (&objective != GetProgress().FindNextObjective(GetChapter())) continue;
+        row.Highlight();
+        nextObjective = &row;
     }
     scroll->SetScroll(0);
+}
+
+// Not at once, as the lists have no size until the guide stands in its window.
+void GuideUI::Update(float /*seconds*/) {
+    if (!std::exchange(revealPending, false)) return;
+    chapterList->Reveal(*chapterButtons[selectedChapterNum]);
+    if (nextObjective) scroll->Reveal(*nextObjective);
 }
 
 void GuideUI::ShowRewards() {
@@ -111,7 +131,7 @@ void GuideUI::ShowRewards() {
     rewardPanel->SetVisible(!complete || !GetProgress().IsRewarded(GetChapter()));
     FillWithRewards(*rewardSlots, "guide.offer");
     rewardText->SetVisible(!complete);
-    claimRewardButton->SetVisible(complete && !GetProgress().IsRewarded(GetChapter()));
+    claimRewardButton->SetVisible(GetProgress().IsRewardWaiting(GetChapter()));
 }
 
 void GuideUI::FillWithRewards(Widget& slots, std::string_view idPrefix) {

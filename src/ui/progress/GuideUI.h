@@ -17,6 +17,7 @@ public:
     GuideUI(std::size_t startChapter, std::function<void(std::size_t)> onSelected);
 
 private:
+    void Update(float seconds) override;
     void AddChapterButtons(Widget& list);
     void AddRewardPanel(Widget& side);
     void AddDialogs();
@@ -33,8 +34,10 @@ private:
     std::function<void(std::size_t)> onSelected;
     std::size_t selectedChapterNum = 0;
     std::vector<Button*> chapterButtons;
+    ScrollView* chapterList = nullptr;
     ScrollView* scroll = nullptr;
     Widget* objectives = nullptr;
+    const Widget* nextObjective = nullptr;
     Widget* rewardPanel = nullptr;
     Widget* rewardSlots = nullptr;
     Label* rewardText = nullptr;
@@ -43,6 +46,7 @@ private:
     Widget* claimRewardSlots = nullptr;
     Dialog* tooltipPanel = nullptr;
     Tooltip* tooltip = nullptr;
+    bool revealPending = false;
 };
 
 }  // namespace brindlecot

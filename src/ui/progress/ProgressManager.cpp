@@ -4,7 +4,6 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/ItemIds.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "environment/VFXManager.h"
 #include "environment/creatures/MobManager.h"
@@ -21,9 +20,6 @@ constexpr std::size_t kChapterOfLayers = 0;
 constexpr std::size_t kChapterOfCreatures = 1;
 constexpr float kFanfareVolume = 0.8f;
 
-/// A tool named after several counts as the first.
-constexpr std::string_view kToolMaterials[] = {"Diamond", "Stone", "Iron"};
-
 bool IsSet(const OrderedMap<std::string, bool>& flags, std::string_view name) {
     const bool* flag = flags.Find(name);
     return flag && *flag;
@@ -33,10 +29,13 @@ bool IsSet(const OrderedMap<std::string, bool>& flags, std::string_view name) {
 
 void ProgressManager::OnCreate() {
     for (const Chapter& chapter : GetData().GetChapters()) {
-        for (const ProgressItem& objective : chapter.progressItems)
+        for (const ProgressItem& objective : chapter.progressItems) {
+            objectives.Set(objective.eventName, &objective);
             saved.SavedObjectives.FindOrAdd(objective.eventName, false);
+        }
         saved.ChaptersRewarded.FindOrAdd(chapter.chapterTitle, false);
     }
+    IndexObjectives(saved);
     if (testSettings) {
         UIManager::instance->EnableLayerUI();
         MobManager::instance->StartSpawner();
@@ -48,36 +47,6 @@ void ProgressManager::OnCreate() {
     EventManager::StartListeningWithStringFloat(
         Events::kTracking, *this,
         [this](std::string_view eventName, float num) { Tracking(eventName, num); });
-}
-
-void ProgressManager::ItemPlaced(const ItemBase& item) {
-    TrackIfObjective("Place ", item);
-    if (ItemIds::Contains(ItemIds::kSeeds, item.itemID)) Track("Plant Seed");
-}
-
-void ProgressManager::ItemPickedup(const ItemBase& item) {
-    TrackIfObjective("Pickup ", item);
-    Track("Items Picked Up");
-    if (ItemIds::Contains(ItemIds::kCrops, item.itemID)) Track("Pickup Crop");
-}
-
-void ProgressManager::ItemCrafted(const ItemBase& item) {
-    TrackIfObjective("Craft ", item);
-    if (item.itemType == ItemTypes::TOOLS) {
-        const auto* material = std::ranges::find_if(kToolMaterials, [&](std::string_view word) {
-            return item.itemName.find(word) != std::string::npos;
-        });
-        if (material != std::end(kToolMaterials)) Track(fmt::format("Craft {} Tool", *material));
-    } else if (ItemIds::Contains(ItemIds::kIronOres, item.itemID)) {
-        Track("Craft Iron Ore");
-    }
-    Track("Items Crafted");
-}
-
-void ProgressManager::ItemOutput(const ItemBase& item) {
-    TrackIfObjective("Output ", item);
-    if (item.itemType == ItemTypes::PLANTS && ItemIds::Contains(ItemIds::kSeeds, item.itemID))
-        Track("Output PlantableSeed");
 }
 
 float ProgressManager::GetStat(std::string_view eventName) const {
@@ -99,9 +68,25 @@ bool ProgressManager::IsRewarded(const Chapter& chapter) const {
 }
 
 void ProgressManager::CollectReward(const Chapter& chapter) {
-    if (!IsChapterCompleted(chapter.chapterTitle) || IsRewarded(chapter)) return;
+    if (!IsRewardWaiting(chapter)) return;
     saved.ChaptersRewarded.Set(chapter.chapterTitle, true);
     for (const ItemAndAmount& reward : chapter.rewardsItems) GetInventory().AddToBag(reward);
+}
+
+const Chapter* ProgressManager::FindCurrentChapter() const {
+    const Chapter* unfinished = nullptr;
+    for (const Chapter& chapter : GetData().GetChapters()) {
+        if (IsRewardWaiting(chapter)) return &chapter;
+        if (!unfinished && !IsChapterCompleted(chapter.chapterTitle)) unfinished = &chapter;
+    }
+    return unfinished;
+}
+
+const ProgressItem* ProgressManager::FindNextObjective(const Chapter& chapter) const {
+    for (const ProgressItem& objective : chapter.progressItems) {
+        if (!IsDone(objective)) return &objective;
+    }
+    return nullptr;
 }
 
 void ProgressManager::Tracking(std::string_view eventName, float num) {
@@ -112,20 +97,19 @@ void ProgressManager::Tracking(std::string_view eventName, float num) {
     const float previous = GetStat(eventName);
     const float total = saved.SavedStats.Set(eventName, previous + num);
     const auto numRequired = static_cast<float>(tracker.numRequired);
-    if (numRequired > 0 && previous < numRequired && total >= numRequired)
+    if (numRequired > 0 && previous < numRequired && total >= numRequired) {
         GameManager::UnlockAchievement(tracker.achievementName);
+        onAchievementReached.Raise(tracker);
+    }
     if (tracker.objectiveStat && total >= static_cast<float>(tracker.objectiveNumRequired))
         ObjectiveComplete(eventName);
 }
 
-void ProgressManager::TrackIfObjective(std::string_view verb, const ItemBase& item) const {
-    const std::string eventName = std::string(verb).append(item.itemName);
-    if (saved.SavedObjectives.Contains(eventName)) Track(eventName);
-}
-
 void ProgressManager::ObjectiveComplete(std::string_view objectiveName) {
     bool* done = saved.SavedObjectives.Find(objectiveName);
-    if (done && !std::exchange(*done, true)) CheckCompletion();
+    if (!done || std::exchange(*done, true)) return;
+    if (const ProgressItem* const* objective = objectives.Find(objectiveName)) onObjectiveCompleted.Raise(**objective);
+    CheckCompletion();
 }
 
 void ProgressManager::CheckCompletion() {
@@ -156,6 +140,7 @@ void ProgressManager::Celebrate(const Chapter& chapter) {
     links.sounds->PlayNewSoundEffect(SoundEffect::ChapterComplete, kFanfareVolume, 1, false, position,
                                      LayerIndex(kMainLayer));
     VFXManager::AttachParticleSystem("CompletionPS", GetObject(), position, kFrontLayer)->Play();
+    onChapterCompleted.Raise(chapter);
     if (!chapter.milestone) return;
 
     const std::int64_t milliseconds = std::llrint(GameManager::instance->GetTimePlayed() * 1000.0);

@@ -3,28 +3,24 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Signal.h"
 #include "core/definitions/Chapter.h"
 #include "core/definitions/TrackerWrapper.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 #include "save/records/SavedList.h"
-#include "world/WorldLinks.h"
+#include "ui/progress/ItemStats.h"
 
 namespace brindlecot {
 
 /// Adds up what is reported as "Tracking", and with it completes objectives, chapters and achievements. It
 /// works on the world's save record directly. Add it after the HUD and the creatures, which the first two
 /// chapters unlock.
-class ProgressManager final : public Component, public Singleton<ProgressManager>, public IItemProgress {
+class ProgressManager final : public Component, public Singleton<ProgressManager>, public ItemStats {
 public:
     /// With `testSettings`, as in a creative world, everything is unlocked from the start.
     ProgressManager(ProgressTracker& saved, bool testSettings)
         : Singleton(this), saved(saved), testSettings(testSettings) {}
-
-    void ItemPlaced(const ItemBase& item) override;
-    void ItemPickedup(const ItemBase& item) override;
-    void ItemCrafted(const ItemBase& item) override;
-    void ItemOutput(const ItemBase& item) override;
 
     /// 0 for a stat that was never raised.
     float GetStat(std::string_view eventName) const;
@@ -35,13 +31,25 @@ public:
     }
 
     bool IsRewarded(const Chapter& chapter) const;
+    bool IsRewardWaiting(const Chapter& chapter) const {
+        return IsChapterCompleted(chapter.chapterTitle) && !IsRewarded(chapter);
+    }
     /// Hands the rewards of a completed chapter to the player, once.
     void CollectReward(const Chapter& chapter);
+
+    /// The first chapter whose reward waits, else the first unfinished one; null when nothing is left to do.
+    const Chapter* FindCurrentChapter() const;
+    /// The chapter's first objective that is not done, or null.
+    const ProgressItem* FindNextObjective(const Chapter& chapter) const;
+
+    // Raised for what happens in play, never for what a loaded world had reached already.
+    Signal<const ProgressItem&> onObjectiveCompleted;
+    Signal<const Chapter&> onChapterCompleted;
+    Signal<const TrackerWrapper&> onAchievementReached;
 
 private:
     void OnCreate() override;
     void Tracking(std::string_view eventName, float num);
-    void TrackIfObjective(std::string_view verb, const ItemBase& item) const;
     void ObjectiveComplete(std::string_view objectiveName);
     void CheckCompletion();
     void CompletedChapter(std::size_t chapterNum);
@@ -50,9 +58,15 @@ private:
     ProgressTracker& saved;
     bool testSettings;
     OrderedMap<std::string, const TrackerWrapper*> trackers;
+    OrderedMap<std::string, const ProgressItem*> objectives;
     OrderedMap<std::string, bool> chapterCompleted;
     /// Chapters found complete before this are completed quietly.
     bool setupComplete = false;
 };
+
+/// The progress of the world that is being played.
+inline ProgressManager& GetProgress() {
+    return *ProgressManager::instance;
+}
 
 }  // namespace brindlecot

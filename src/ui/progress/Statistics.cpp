@@ -17,7 +17,7 @@ std::string Line(std::string_view key, std::string_view value) {
 // Whatever is crafted is picked up from the output slot too.
 float ShownValue(const ProgressManager& progress, std::string_view eventName) {
     const float value = progress.GetStat(eventName);
-    return eventName == "Items Picked Up" ? std::max(value - progress.GetStat("Items Crafted"), 0.0f) : value;
+    return eventName == Stats::kItemsPickedUp ? std::max(value - progress.GetStat(Stats::kItemsCrafted), 0.0f) : value;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ std::vector<std::string> ListStatistics(const ProgressManager& progress, float s
     std::ranges::sort(statOrder, std::greater());
 
     const auto minutes = static_cast<long long>(secondsPlayed / 60);
-    std::vector lines{Line("Time Played", fmt::format("{}h {}m", minutes / 60, minutes % 60))};
+    std::vector lines{Line("Time Played", Localised("{0}h {1}m", minutes / 60, minutes % 60))};
     for (const auto& [value, tracker] : statOrder)
         lines.push_back(Line(tracker->statDisplayName, fmt::to_string(value)));
     return lines;

@@ -9,6 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/Widgets.h"
+#include "environment/WeatherManager.h"
+#include "inventory/InventoryScreen.h"
+#include "inventory/crafting/RecipeManager.h"
 #include "save/GameManager.h"
 #include "ui/hud/UIManager.h"
 #include "ui/tutorial/TutorialTrigger.h"
@@ -23,23 +26,27 @@ constexpr int kLogCount = kLogVecs.size();
 
 struct Lesson {
     std::string_view key;
+    std::string_view sprite;
     Vec2 position;
 };
 
 /// Along the course that WorldStart lays out.
-constexpr Lesson kLessons[] = {{"tutorial.walk", {-1, 5.5f}},   {"tutorial.jump", {7, 6}},
-                               {"tutorial.break", {15, 6.5f}},  {"tutorial.craft", {25, 5.5f}},
-                               {"tutorial.build", {33, 6.5f}},  {"tutorial.use", {43, 8.5f}},
-                               {"tutorial.layers", {52, 8.5f}}, {"tutorial.end", {61, 8.5f}}};
+constexpr Lesson kLessons[] = {{"tutorial.walk", "icon_arrow_right", {-1, 5.5f}},   {"tutorial.jump", "icon_arrow_up", {6.7f, 6}},
+                               {"tutorial.break", "oak_log", {14.5f, 5.5f}},  {"tutorial.craft", "icon_bag", {25, 5.5f}},
+                               {"tutorial.build", "oak_planks", {33, 6.5f}},  {"tutorial.use", "workbench", {43, 9.3f}},
+                               {"tutorial.layers", "icon_layers", {52, 8.5f}}, {"tutorial.end", "icon_book", {61, 9.6f}}};
 constexpr std::size_t kLessonsShownAtOnce = 3;
 constexpr Vec2 kZoneSize{10, 40};
+constexpr Place kBelowButton = Place::At(Align::Bottom, {0, 70}, {64, 64});
+constexpr Place kBelowSign = Place::At(Align::Bottom, {0, 72}, {280, Theme::kTouchSize});
 
-/// Words on a board that hangs at a point of the world.
+/// A picture and words on a board that hangs at a point of the world.
 class Sign final : public Picture {
 public:
     explicit Sign(const Lesson& lesson) : Picture("ui_panel"), position(lesson.position) {
-        SetSize({360, 140});
-        Add<Label>(Place::Fill(18, 10, 18, 14), Tr(lesson.key), Theme::kText.Sized(20))
+        SetSize({388, 150});
+        Add<Picture>(Place::At(Align::Left, {16, 0}, {48, 48}), lesson.sprite);
+        Add<Label>(Place::Fill(76, 10, 14, 12), Tr(lesson.key), Theme::kText.Sized(19).Left())
             .SetId(std::string(lesson.key));
     }
 
@@ -52,7 +59,7 @@ private:
     Vec2 position;
 };
 
-/// Nudges toward whatever lies to its left.
+/// Nudges toward whatever lies above it.
 class GuideArrow final : public Widget {
 public:
     GuideArrow() : Widget("hud.guide_arrow") {}
@@ -62,22 +69,37 @@ private:
         constexpr float kBeat = 6;
         constexpr float kReach = 8;
         age += seconds;
-        picture.SetOffset({kReach * std::sin(kBeat * age), 0});
+        picture.SetOffset({0, kReach * std::sin(kBeat * age)});
     }
 
-    Picture& picture = Add<Picture>(Place::Size(56, 56), "icon_arrow_left");
+    Picture& picture = Add<Picture>(Place::Size(56, 56), "icon_pointer");
     float age = 0;
 };
+
+/// However long the lessons take, neither night nor rain gets in their way.
+void KeepTheDayFine() {
+    WeatherManager::instance->tuning.daySpeedMultiplier = 0;
+    WeatherManager::instance->tuning.chanceOfRain = -1;
+}
+
+/// The crafting lesson asks for planks, so the bag opens on their tab.
+void TurnToThePlanks() {
+    InventoryScreen::instance->GetRecipes().ChangeRecipeCatagory(RecipeCatagory::BLOCKS);
+}
 
 }  // namespace
 
 void TutorialManager::OnCreate() {
-    if (GetObject().GetScene().GetIndex() == Scenes::kTutorial) return AddSigns();
+    if (GetObject().GetScene().GetIndex() == Scenes::kTutorial) {
+        KeepTheDayFine();
+        EventManager::StartListening(Events::kLevelLoaded, *this, TurnToThePlanks);
+        return AddSigns();
+    }
 
     if (!ActiveSave().WasSaved()) StoredSettings::kGuidePressed.SetOn(false);
     const UIManager& hud = *UIManager::instance;
-    guideArrow = &hud.GetGuideRow().Add<GuideArrow>(Place::Width(72));
-    guideArrow->SetVisible(hud.GetGuideButton().IsVisible() && !StoredSettings::kGuidePressed.IsOn());
+    guideArrow = &hud.GetGuideButton().Add<GuideArrow>(kBelowButton);
+    guideArrow->SetVisible(!StoredSettings::kGuidePressed.IsOn());
 
     if (ActiveSave().tutorialSave.treeChopped >= kLogCount) return;
     EventManager::StartListeningWithParam(Events::kTileRemoved, *this,
@@ -98,6 +120,9 @@ void TutorialManager::AddSigns() {
         zone.AddComponent<TutorialTrigger>(number);
         zone.AddComponent<Collider>(Shape::Box(kZoneSize), Collider::Kind::Trigger);
     }
+    tutorialTexts.back()
+        ->Add<Button>(kBelowSign, "tutorial.exit", Tr("Main menu"), UIManager::MainMenu, ButtonStyle::Primary)
+        .SetIcon("icon_home");
 }
 
 void TutorialManager::EnableTutorialText(std::size_t textElement) {

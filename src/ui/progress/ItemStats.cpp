@@ -1,0 +1,69 @@
+#include "ui/progress/ItemStats.h"
+
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/ItemIds.h"
+
+namespace brindlecot {
+namespace {
+
+struct ToolStat {
+    std::string_view material;
+    std::string_view stat;
+};
+
+constexpr ToolStat kToolStats[] = {
+    {"Diamond", "Craft Diamond Tool"}, {"Stone", "Craft Stone Tool"}, {"Iron", "Craft Iron Tool"}};
+
+void TrackToolMaterial(const ItemBase& tool) {
+    for (const auto& [material, stat] : kToolStats) {
+        if (tool.itemName.find(material) != std::string::npos) return Track(stat);
+    }
+}
+
+}  // namespace
+
+void ItemStats::IndexObjectives(const ProgressTracker& record) {
+    for (const auto& entry : record.SavedObjectives) {
+        const std::string_view objective = entry.first;
+        for (Verb* verb : {&craft, &output, &pickup, &place}) {
+            if (!objective.starts_with(verb->prefix)) continue;
+            if (const ItemBase* item = GetData().GetItemByName(objective.substr(verb->prefix.size())))
+                verb->objectiveByItem[item->itemID] = objective;
+        }
+    }
+}
+
+void ItemStats::Verb::Report(const ItemBase& item) const {
+    const auto found = objectiveByItem.find(item.itemID);
+    if (found != objectiveByItem.end()) Track(found->second);
+}
+
+void ItemStats::ItemCrafted(const ItemBase& item) {
+    craft.Report(item);
+    if (item.itemType == ItemTypes::TOOLS) {
+        TrackToolMaterial(item);
+    } else if (ItemIds::Contains(ItemIds::kIronOres, item.itemID)) {
+        Track("Craft Iron Ore");
+    }
+    Track(Stats::kItemsCrafted);
+}
+
+void ItemStats::ItemOutput(const ItemBase& item) {
+    output.Report(item);
+    if (item.itemType == ItemTypes::PLANTS && ItemIds::Contains(ItemIds::kSeeds, item.itemID))
+        Track("Output PlantableSeed");
+}
+
+void ItemStats::ItemPickedup(const ItemBase& item) {
+    pickup.Report(item);
+    Track(Stats::kItemsPickedUp);
+    if (ItemIds::Contains(ItemIds::kCrops, item.itemID)) Track("Pickup Crop");
+}
+
+void ItemStats::ItemPlaced(const ItemBase& item) {
+    place.Report(item);
+    if (ItemIds::Contains(ItemIds::kSeeds, item.itemID)) Track("Plant Seed");
+}
+
+}  // namespace brindlecot
