@@ -32,6 +32,21 @@ private:
     const Chapter& chapter;
 };
 
+/// Machines go on completing objectives while the guide is open.
+class ChapterCount final : public Label {
+public:
+    explicit ChapterCount(const Chapter& chapter) : Label({}, Theme::kText.Sized(20).OneLine()), chapter(chapter) {
+        Update(0);
+    }
+
+private:
+    void Update(float /*seconds*/) override {
+        SetText(FormatCount(GetProgress().CountDone(chapter), static_cast<int>(chapter.progressItems.size())));
+    }
+
+    const Chapter& chapter;
+};
+
 }  // namespace
 
 GuideUI::GuideUI(std::size_t startChapter, std::function<void(std::size_t)> onSelected)
@@ -59,10 +74,7 @@ void GuideUI::AddChapterButtons(Widget& list) {
         line.Add<Picture>(Place::Size(36, 36), chapter.achievementSprite);
         line.Add<Label>(Place::Fill(), TrName(chapter.chapterTitle), Theme::kText.Sized(20).Left());
         line.Add<ChapterBadge>(Place::Size(28, 28), chapter);
-        line.Add<Label>(Place::Width(48),
-                        fmt::format("{}/{}", GetProgress().CountDone(chapter), chapter.progressItems.size()),
-                        Theme::kText.Sized(20).OneLine())
-            .SetId(fmt::format("guide.count.{}", number));
+        line.Add<ChapterCount>(Place::Width(48), chapter).SetId(fmt::format("guide.count.{}", number));
     }
 }
 
