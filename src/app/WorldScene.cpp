@@ -41,11 +41,15 @@ namespace brindlecot {
 
 namespace {
 
+/// A day and a night take six minutes, and about every other day brings a shower that fills a barrel or two.
+constexpr WeatherManager::Tuning kClimate{
+    .daySpeedMultiplier = 0.05f, .chanceOfRain = 0.025f, .minRainLength = 1.25f, .maxRainLength = 3};
+
 void AddEnvironment(Scene& scene, WorldLinks& links) {
     links.sounds = scene.CreateWith<EffectsManager>("Effects");
     links.lighting = scene.CreateWith<LightController>("Lighting");
     links.liquids = scene.CreateWith<LiquidManagerVanter>("Liquids");
-    scene.CreateWith<WeatherManager>("Weather", ActiveSave());
+    scene.CreateWith<WeatherManager>("Weather", ActiveSave()).tuning = kClimate;
     scene.CreateWith<VFXManager>("LayerDisplay");
     scene.CreateWith<MobManager>("Creatures");
     scene.CreateWith<Cleaner>("KillZone");

@@ -18,7 +18,7 @@ protected:
         SavedList world = FlatWorld();
         world.weatherSave.currentTime = hour;
         StartWorld(std::move(world));
-        Weather().tuning.chanceOfRain = -1;
+        Weather().tuning = {.chanceOfRain = -1};
         for (const auto name : {Events::kSunRise, Events::kSunSet, Events::kRainChanged}) {
             EventManager::StartListening(name, Weather(), [this, name] { events.push_back(name); });
         }

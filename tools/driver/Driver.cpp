@@ -30,8 +30,10 @@ Driver::Driver(EngineConfig config) : app(std::move(config)) {
 }
 
 void Driver::Play(const std::string& worldName) {
-    ReachMenu();
-    if (!IsShown("worlds")) Tap("menu.play");
+    if (!IsShown("worlds")) {
+        ReachMenu();
+        Tap("menu.play");
+    }
     const std::string playButton = WorldSaveContainer::IdOf("play", worldName);
     if (!IsShown(playButton)) throw DriverError("no world is listed as \"" + worldName + "\"");
     Tap(playButton);

@@ -37,12 +37,11 @@ class Driver {
 public:
     explicit Driver(EngineConfig config);
 
-    /// Taps through launch and consent.
+    /// From the launch scene to the main menu, through launch and consent.
     void ReachMenu();
 
     /// Taps through launch, consent and the world list; returns when the loading screen has gone.
     void Play(const std::string& worldName);
-    /// The first half of that: from the launch scene to the main menu.
 
     void RunFrames(long count);
     void Wait(double seconds);
