@@ -27,9 +27,7 @@
 #include "ui/hud/CreativeTooltip.h"
 #include "ui/hud/UIManager.h"
 #include "ui/progress/CharacterWindow.h"
-#include "ui/progress/ObjectiveLine.h"
 #include "ui/progress/ProgressManager.h"
-#include "ui/progress/ProgressToast.h"
 #include "ui/sharing/ScreenShotSystem.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/Cleaner.h"
@@ -72,26 +70,16 @@ void AddInterface(Scene& scene, Player& player) {
                                        [&controller](bool paused) { controller.SetPaused(paused); });
 }
 
-void AddGuideToHud(CharacterWindow& pages, TutorialManager& tutorial) {
-    const auto openGuide = [&pages, &tutorial] {
-        tutorial.SetButtonPressed();
-        pages.DisplayGuideWindow();
-    };
-    UIManager::instance->GetGuideButton().onClick = openGuide;
-    UIManager::instance->GetGuideRow().Add<ObjectiveLine>([&pages, openGuide] {
-        pages.SelectCurrentChapter();
-        openGuide();
-    });
-}
-
 void AddProgress(Scene& scene, WorldLinks& links) {
     links.progress = scene.CreateWith<ProgressManager>("Progress", ActiveSave().progressTracker,
                                                        scene.GetIndex() == Scenes::kCreative);
     auto& pages = scene.CreateWith<CharacterWindow>("CharacterWindow");
     auto& tutorial = scene.CreateWith<TutorialManager>("Tutorial");
     if (scene.GetIndex() != Scenes::kSurvival) return;
-    AddGuideToHud(pages, tutorial);
-    scene.CreateWith<ProgressToast>("ProgressToast");
+    UIManager::instance->GetGuideButton().onClick = [&pages, &tutorial] {
+        tutorial.SetButtonPressed();
+        pages.DisplayGuideWindow();
+    };
     auto& adverts = scene.CreateWith<AdsUI>("Adverts", UIManager::instance->GetAdvertHolder());
     adverts.GetObject().AddComponent<RewardedAdsManager>(adverts);
 }

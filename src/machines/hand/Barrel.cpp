@@ -120,7 +120,8 @@ void Barrel::Compost() {
 }
 
 void Barrel::ShowContents() const {
-    const ItemBase& result = *GetRecipe().finalItem.item;
+    const ItemBase& ready =
+        record->containsClay ? GetData().Item(ItemIds::kClay) : *GetRecipe().finalItem.item;
     const bool wet = GetWater() > 0;
     const bool ripe = record->containsClay || record->finishedComposting;
     if (wet) {
@@ -131,12 +132,11 @@ void Barrel::ShowContents() const {
         contents->Empty();
     }
     if (!wet && (ripe || IsComposting())) {
-        product->Show(record->containsClay ? Atlas::Get("fx_fill_clay") : result.itemSprite, 1);
+        product->Show(ready.itemSprite, 1);
         product->SetOpacity(ripe ? 1 : record->compostingTime);
     } else {
         product->Empty();
     }
-    const ItemBase& ready = record->containsClay ? GetData().Item(ItemIds::kClay) : result;
     Offer(ripe && !wet ? ready.itemSprite : nullptr);
 }
 

@@ -21,7 +21,7 @@ namespace brindlecot {
 namespace {
 
 constexpr Place kTopRow = Place::At(Align::TopRight, {-20, 16}, {860, 64});
-constexpr Place kGuideRow = Place::At(Align::TopLeft, {20, 104}, {560, 64});
+constexpr Place kGuide = Place::At(Align::TopLeft, {20, 104}, {64, 64});
 constexpr Place kLayers = Place::At(Align::TopRight, {-20, 92}, {244, 344});
 constexpr Place kClock = Place::Size(176, 52);
 constexpr Place kHeldItem = Place::At(Align::Bottom, {0, -112}, {InventoryScreen::kToolbarSize.x, 40});
@@ -63,8 +63,7 @@ void UIManager::AddTopRows() {
     menuButton = &topRow.Add<Button>("hud.pause", Icon{"icon_pause"}, [this] { playerCont.Pause(); });
     menuButton->BindKey(KeyCode::Escape);
 
-    guideRow = &root->Add<Row>(kGuideRow, Theme::kGap, Align::Left);
-    guideButton = &guideRow->Add<Button>("hud.guide", Icon{"icon_book"});
+    guideButton = &root->Add<Button>(kGuide, "hud.guide", Icon{"icon_book"});
     guideButton->SetVisible(GetObject().GetScene().GetIndex() == Scenes::kSurvival);
 }
 

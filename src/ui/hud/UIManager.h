@@ -29,8 +29,6 @@ public:
 
     /// Shown in survival worlds only. The guide gives it its action.
     Button& GetGuideButton() const { return *guideButton; }
-    /// The row that begins with the guide button.
-    Widget& GetGuideRow() const { return *guideRow; }
     /// The place of the advert button, to the left of the clock.
     Widget& GetAdvertHolder() const { return *advertHolder; }
 
@@ -54,7 +52,6 @@ private:
     PauseMenu& PauseMenuUI;
     Widget* root = nullptr;
     Widget* advertHolder = nullptr;
-    Widget* guideRow = nullptr;
     Button* guideButton = nullptr;
     Button* menuButton = nullptr;
     Button* crouchButton = nullptr;

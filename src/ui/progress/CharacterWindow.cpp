@@ -38,7 +38,8 @@ class Portrait final : public Picture {
 void CharacterWindow::OnCreate() {
     auto& record = ActiveSave().playerSave.charWindowSave;
     if (!record) record.emplace(kArmourSlots);
-    SelectCurrentChapter();
+    if (const Chapter* chapter = GetProgress().FindCurrentChapter())
+        lastChapterSelected = static_cast<std::size_t>(chapter - GetData().GetChapters().data());
     achievements = &GetObject().AddComponent<Canvas>(CanvasOrder::kWindow).Add<AchievementWindowUI>();
 
     const auto addTab = [this](Tab shown, const char* id, std::string_view icon) {
@@ -49,11 +50,6 @@ void CharacterWindow::OnCreate() {
                   addTab(Tab::Crafting, "page.crafting", "workbench"),
                   addTab(Tab::Guide, "page.guide", "icon_book")};
     Select(Tab::Crafting);
-}
-
-void CharacterWindow::SelectCurrentChapter() {
-    if (const Chapter* chapter = GetProgress().FindCurrentChapter())
-        lastChapterSelected = static_cast<std::size_t>(chapter - GetData().GetChapters().data());
 }
 
 void CharacterWindow::Display(Tab wanted) {

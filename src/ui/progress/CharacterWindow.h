@@ -19,8 +19,6 @@ public:
     void DisplayCharacterWindow() { Display(Tab::Character); }
     /// Opens the inventory screen if need be.
     void DisplayGuideWindow() { Display(Tab::Guide); }
-    /// Makes the guide open next at the chapter that has a reward waiting or is being worked on.
-    void SelectCurrentChapter();
 
     void BuildWindow(BlockWindow& window) override;
     void ItemsUpdated() override { UpdateCharacterArmour(); }

@@ -29,10 +29,8 @@ bool IsSet(const OrderedMap<std::string, bool>& flags, std::string_view name) {
 
 void ProgressManager::OnCreate() {
     for (const Chapter& chapter : GetData().GetChapters()) {
-        for (const ProgressItem& objective : chapter.progressItems) {
-            objectives.Set(objective.eventName, &objective);
+        for (const ProgressItem& objective : chapter.progressItems)
             saved.SavedObjectives.FindOrAdd(objective.eventName, false);
-        }
         saved.ChaptersRewarded.FindOrAdd(chapter.chapterTitle, false);
     }
     IndexObjectives(saved);
@@ -97,19 +95,15 @@ void ProgressManager::Tracking(std::string_view eventName, float num) {
     const float previous = GetStat(eventName);
     const float total = saved.SavedStats.Set(eventName, previous + num);
     const auto numRequired = static_cast<float>(tracker.numRequired);
-    if (numRequired > 0 && previous < numRequired && total >= numRequired) {
+    if (numRequired > 0 && previous < numRequired && total >= numRequired)
         GameManager::UnlockAchievement(tracker.achievementName);
-        onAchievementReached.Raise(tracker);
-    }
     if (tracker.objectiveStat && total >= static_cast<float>(tracker.objectiveNumRequired))
         ObjectiveComplete(eventName);
 }
 
 void ProgressManager::ObjectiveComplete(std::string_view objectiveName) {
     bool* done = saved.SavedObjectives.Find(objectiveName);
-    if (!done || std::exchange(*done, true)) return;
-    if (const ProgressItem* const* objective = objectives.Find(objectiveName)) onObjectiveCompleted.Raise(**objective);
-    CheckCompletion();
+    if (done && !std::exchange(*done, true)) CheckCompletion();
 }
 
 void ProgressManager::CheckCompletion() {
@@ -140,7 +134,6 @@ void ProgressManager::Celebrate(const Chapter& chapter) {
     links.sounds->PlayNewSoundEffect(SoundEffect::ChapterComplete, kFanfareVolume, 1, false, position,
                                      LayerIndex(kMainLayer));
     VFXManager::AttachParticleSystem("CompletionPS", GetObject(), position, kFrontLayer)->Play();
-    onChapterCompleted.Raise(chapter);
     if (!chapter.milestone) return;
 
     const std::int64_t milliseconds = std::llrint(GameManager::instance->GetTimePlayed() * 1000.0);

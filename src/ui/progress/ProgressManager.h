@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Signal.h"
 #include "core/definitions/Chapter.h"
 #include "core/definitions/TrackerWrapper.h"
 #include "engine/scene/Component.h"
@@ -42,11 +41,6 @@ public:
     /// The chapter's first objective that is not done, or null.
     const ProgressItem* FindNextObjective(const Chapter& chapter) const;
 
-    // Raised for what happens in play, never for what a loaded world had reached already.
-    Signal<const ProgressItem&> onObjectiveCompleted;
-    Signal<const Chapter&> onChapterCompleted;
-    Signal<const TrackerWrapper&> onAchievementReached;
-
 private:
     void OnCreate() override;
     void Tracking(std::string_view eventName, float num);
@@ -58,7 +52,6 @@ private:
     ProgressTracker& saved;
     bool testSettings;
     OrderedMap<std::string, const TrackerWrapper*> trackers;
-    OrderedMap<std::string, const ProgressItem*> objectives;
     OrderedMap<std::string, bool> chapterCompleted;
     /// Chapters found complete before this are completed quietly.
     bool setupComplete = false;

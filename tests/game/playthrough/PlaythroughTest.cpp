@@ -48,15 +48,17 @@ protected:
     }
 
     void SticksAndStones() {
+        for (int x : {-3, 3, 9}) home.Build("Torch", {{x, 2}});
         home.Pave(-kCrownReach, kWestEnd, kMainLayer);
+        home.Get("Oak Planks", kEastEnd - kBarrel.cell.x);
         home.Pave(kCrownReach, kEastEnd, kMainLayer);
+        Repeat("Killed Skeleton", [this] { Hunt(); });
+        for (int x : {15, 21}) home.Build("Torch", {{x, 2}});
         home.Build("Hand Sieve", kSieve);
         home.Get("Pebble", 16);
         home.Get("Stone Axe");
         home.Build("Stone Furnace", kFurnace);
         home.Get("Charcoal");
-        Repeat("Killed Skeleton", [this] { Hunt(); });
-        for (int x = kWestEnd + 2; x < kEastEnd; x += 6) home.Build("Torch", {{x, 2}});
         home.Build("Bed", Far(-2, 1));
         for (Site chest : kChests) home.Build("Oak Chest", chest);
     }
