@@ -18,7 +18,11 @@ class ParticleSystem;
 /// machine looks for work when something changes, and an idle one runs no timer.
 ///
 /// A kind of machine says what pays for a cycle, what comes of it, and how it looks meanwhile.
-class BaseMachine : public BlockComponent, public IInteractable, public IAltUI, public IItemInput, public ITile {
+class BaseMachine : public BlockComponent,
+                    public IInteractable,
+                    public IAltUI,
+                    public IItemInput,
+                    public ITile {
 public:
     /// Serves new and saved blocks alike: a missing record is made, a saved cycle goes on.
     void Init() final;
@@ -33,7 +37,9 @@ public:
     bool Interact(const ItemBase& item, float metaData) override;
     void ItemsUpdated() override;
 
-    bool IsFullWithItem(int itemID, float metaData) const final { return inputItems.IsFullWithItem(itemID, metaData); }
+    bool IsFullWithItem(int itemID, float metaData) const final {
+        return inputItems.IsFullWithItem(itemID, metaData);
+    }
     /// Never fills the fuel slot.
     bool AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) final;
     void AddPusher(IItemPusher& itemPusher) final { itemPushers.Add(itemPusher); }
@@ -61,7 +67,7 @@ protected:
     /// Pays for a whole cycle; false when it cannot.
     [[nodiscard]] virtual bool Pay(const MachineRecipeBase& recipe) = 0;
 
-    /// Puts out what an ended cycle made. False changes nothing, and the cycle waits for AttemptOutput.
+    /// Puts out what an ended cycle made. After false, the cycle waits for AttemptOutput.
     [[nodiscard]] virtual bool OutputItems() = 0;
     /// Tells the pipes that there is something to pull.
     virtual void ItemAdded() = 0;

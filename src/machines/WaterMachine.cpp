@@ -51,7 +51,8 @@ bool WaterMachine::Pay(const MachineRecipeBase& recipe) {
 }
 
 bool WaterMachine::OutputItems() {
-    if (!itemToBeOutput) itemToBeOutput = RandomObjectSelector::AlwaysGetRandomItemFromDropChances(GetRecipe().altItems);
+    if (!itemToBeOutput)
+        itemToBeOutput = RandomObjectSelector::AlwaysGetRandomItemFromDropChances(GetRecipe().altItems);
     if (!itemToBeOutput) return true;
     if (isOutputFull(UnitOf(*itemToBeOutput))) return false;
     Produce(UnitOf(*std::exchange(itemToBeOutput, nullptr)));

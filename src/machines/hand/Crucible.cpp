@@ -33,7 +33,8 @@ std::optional<float> FindHeat(Site site) {
     if (!source) return std::nullopt;
     if (source->block->itemID == ItemIds::kTorch) return kTorchModifier;
     const auto* furnace = dynamic_cast<const FueledMachine*>(source->behaviour);
-    if (furnace && furnace->isBurning() && source->block->itemID == ItemIds::kStoneFurnace) return kFurnaceModifier;
+    if (furnace && furnace->isBurning() && source->block->itemID == ItemIds::kStoneFurnace)
+        return kFurnaceModifier;
     return std::nullopt;
 }
 
@@ -107,7 +108,8 @@ void Crucible::ConvertToLiquid() {
     }
     ++record->tempLiquidAmount;
     ++record->liquidCounter;
-    const float lavaPerStep = GetWorth(GetRecipe(), GetUsedItem().itemID) / (kBaseConversionTime * *heatSourceModifier);
+    const float lavaPerStep =
+        GetWorth(GetRecipe(), GetUsedItem().itemID) / (kBaseConversionTime * *heatSourceModifier);
     record->liquidAmount = std::clamp(record->liquidCounter * lavaPerStep, 0.0f, kMaxLiquidAmount);
     ShowContents();
     if (GetLiquid() < kMaxLiquidAmount) return;

@@ -57,7 +57,8 @@ void HandBlock::OnFrame() {
 }
 
 void HandBlock::EjectItem(const ItemAndAmount& stack) const {
-    GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, GetPosition() + kRim, GetSite().layer);
+    GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, GetPosition() + kRim,
+                               GetSite().layer);
 }
 
 bool HandBlock::SwapBucket(const ItemBase& held, float metaData, int returnedID) {

@@ -9,7 +9,9 @@ namespace brindlecot {
 class AutoCrafter final : public PoweredMachine {
 public:
     /// The empty item when nothing is chosen.
-    const ItemBase& GetBlueprint() const { return selectedRecipe ? *selectedRecipe->finalItem.item : ItemBase::Empty(); }
+    const ItemBase& GetBlueprint() const {
+        return selectedRecipe ? *selectedRecipe->finalItem.item : ItemBase::Empty();
+    }
     /// An item without a hand recipe is refused. The empty item clears the choice, which cancels a cycle
     /// that has not ended.
     void Choose(const ItemBase& item);

@@ -18,7 +18,8 @@ bool ElectricComposter::OutputItems() {
     const MachineRecipeBase& recipe = GetRecipe();
     // With enough points already, this is a retry, and the cycle's item has been counted.
     if (*dirtStored < kDirtAmountNeeded) {
-        const float points = GetWorth(GetMachineBase().recipes.front(), recipe.recipeItems.front().item->itemID);
+        const float points =
+            GetWorth(GetMachineBase().recipes.front(), recipe.recipeItems.front().item->itemID);
         *dirtStored += points;
         if (*dirtStored < kDirtAmountNeeded) return points > 0;
     }

@@ -9,7 +9,9 @@ namespace brindlecot {
 /// of the same block, which leave through an operation of the same name.
 class LiquidOutlet : public ILiquidOutput {
 public:
-    void AddOutput(ILiquidPuller& liquidPuller, FacingDirect key) override { liquidPullers.Add(liquidPuller, key); }
+    void AddOutput(ILiquidPuller& liquidPuller, FacingDirect key) override {
+        liquidPullers.Add(liquidPuller, key);
+    }
     void RemoveOutput(FacingDirect key) override { liquidPullers.Remove(key); }
 
 protected:

@@ -29,7 +29,10 @@ bool VacuumCollector::OutputItems() {
         DropObject* drop = DropObjectInZone();
         if (!drop) break;
         const ItemAndAmount unit{drop->GetStack().item, 1, drop->GetStack().metaData};
-        if (isOutputFull(unit)) return false;
+        if (isOutputFull(unit)) {
+            if (taken > 0) ItemAdded();
+            return false;
+        }
         drop->TakeOne();
         AddItemToOutPut(unit);
     }

@@ -10,7 +10,7 @@ class DropObject;
 class VacuumCollector final : public RecipelessMachine, public ITriggered {
 public:
     struct Tier {
-        float boxSize;  ///< The side of the zone, in cells.
+        float boxSize;      ///< The side of the zone, in cells.
         float contactSize;  ///< The side of the square in which an arriving drop wakes the collector.
         int numOfItemsToPickUpPerTick;
     };

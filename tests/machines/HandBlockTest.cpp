@@ -1,0 +1,141 @@
+#include "environment/WeatherManager.h"
+#include "machines/FueledMachine.h"
+#include "machines/MachineTest.h"
+#include "machines/hand/Barrel.h"
+#include "machines/hand/Crucible.h"
+#include "machines/hand/Sieve.h"
+
+namespace brindlecot {
+namespace {
+
+class HandBlockTest : public MachineTest {
+protected:
+    HandBlockTest() { WeatherManager::instance->tuning.chanceOfRain = -1; }
+
+    void TapWith(std::string_view itemName, int taps = 1) {
+        Hold(itemName, taps);
+        for (int i = 0; i < taps; ++i) Tap();
+    }
+    static std::string NameOf(int itemID) { return GetData().Item(itemID).itemName; }
+    static float Lava() { return BlockAt<Crucible>(kSite).GetLiquid(); }
+    static float Water() { return BlockAt<Barrel>(kSite).GetWater(); }
+    /// Without the time that touches take.
+    static int Offer(std::string_view itemName, int taps) {
+        int taken = 0;
+        for (int i = 0; i < taps; ++i) taken += BlockAt<IInteractable>(kSite).Interact(Item(itemName), 0) ? 1 : 0;
+        return taken;
+    }
+};
+
+TEST_F(HandBlockTest, ASieveTakesOneUnitAndGivesItsFindAtTheThirteenthTapAfter) {
+    Build<Sieve>("Hand Sieve");
+    EXPECT_EQ(Offer("Coal", 1), 0);
+    TapWith("Gravel", 6);
+    EXPECT_EQ(Count("Gravel"), 5);
+    SaveAndReload();
+    EXPECT_EQ(Offer("Coal", 7), 0);
+    Run(0.1s);
+    EXPECT_THAT(Drops(), IsEmpty());
+    Offer("Coal", 1);
+    Run(0.1s);
+    EXPECT_THAT(Drops(), testing::SizeIs(1));
+    EXPECT_EQ(Offer("Sand", 1), 1);
+}
+
+TEST_F(HandBlockTest, ASieveWhoseSavedRecipeIsGoneStartsEmpty) {
+    Build<Sieve>("Hand Sieve");
+    Offer("Gravel", 3);
+    Records().sieveDictionary[kMainLayer][kCell].currentRecipeNum = -7;
+    SaveAndReload();
+    EXPECT_EQ(Offer("Sand", 1), 1);
+}
+
+TEST_F(HandBlockTest, ACrucibleMeltsOverATorchThroughALoadAndFillsABucketOnlyWhenFull) {
+    Build<Crucible>("Crucible");
+    EXPECT_EQ(Offer("Stone", 5), 4);
+    Run(5s);
+    EXPECT_EQ(Lava(), 0);
+    Place("Stone", kSite.Below().Below());
+    Place("Torch", kSite.Below());
+    Run(10s);
+    EXPECT_EQ(Lava(), 250);
+    SaveAndReload();
+    TapWith(NameOf(ItemIds::kClayBucket));
+    Run(9.2s);
+    EXPECT_EQ(Lava(), 500);
+    Run(21s);
+    Tap();
+    EXPECT_EQ(Count(NameOf(ItemIds::kClayLavaBucket)), 1);
+    EXPECT_EQ(Count(NameOf(ItemIds::kClayBucket)), 0);
+    EXPECT_EQ(Lava(), 0);
+}
+
+TEST_F(HandBlockTest, ACrucibleMeltsFourTimesAsFastWhileTheFurnaceBelowBurns) {
+    Place("Stone Furnace", kSite.Below());
+    Build<Crucible>("Crucible");
+    Offer("Stone", 4);
+    auto& furnace = BlockAt<FueledMachine>(kSite.Below());
+    furnace.GetInputs().Set(1, Units("Coal"));
+    Fill(kSite.Below(), "Sand", 1);
+    Run(2.2s);
+    EXPECT_EQ(Lava(), 250);
+    SaveAndReload();
+    Run(2.2s);
+    EXPECT_EQ(Lava(), 500);
+    GetWorld().RemoveTile(kSite.Below());
+    Run(5s);
+    EXPECT_EQ(Lava(), 500);
+    EXPECT_TRUE(BlockAt<Crucible>(kSite).IsIdle());
+}
+
+TEST_F(HandBlockTest, ABarrelCompostsForSixteenSecondsOfWhichOneSaveKeepsThePartDone) {
+    Build<Barrel>("Barrel");
+    EXPECT_EQ(Offer("Apple", 4), 3);
+    Run(10s);
+    SaveAndReload();
+    Run(5.5s);
+    Offer("Coal", 1);
+    Run(0.7s);
+    EXPECT_THAT(Drops(), IsEmpty());
+    EXPECT_TRUE(BlockAt<Barrel>(kSite).IsIdle());
+    Tap();
+    EXPECT_EQ(Spilled("Dirt"), 3);
+}
+
+TEST_F(HandBlockTest, ABarrelCatchesAPointOfRainASecondUnlessAnOpaqueBlockOfItsLayerIsAbove) {
+    const Cell above{kCell.x, 6};
+    WeatherManager::instance->StartRaining();
+    Place("Glass", above);
+    Place("Stone", Site{above, kBackLayer});
+    Build<Barrel>("Barrel");
+    Run(10s);
+    EXPECT_EQ(Water(), 10);
+    Place("Stone", above);
+    Run(10s);
+    GetWorld().RemoveTile({above});
+    WeatherManager::instance->StopRaining();
+    Run(10s);
+    EXPECT_EQ(Water(), 10);
+    EXPECT_EQ(Offer("Apple", 1) + Offer("Rock Flour", 1), 0);
+}
+
+TEST_F(HandBlockTest, BucketsFillAndEmptyABarrelAndRockFlourMakesClayThatOutlastsRainAndALoad) {
+    Build<Barrel>("Barrel");
+    TapWith(NameOf(ItemIds::kIronWaterBucket));
+    EXPECT_EQ(Count(NameOf(ItemIds::kIronBucket)), 1);
+    TapWith(NameOf(ItemIds::kClayBucket));
+    EXPECT_EQ(Count(NameOf(ItemIds::kClayWaterBucket)), 1);
+    EXPECT_EQ(Water(), 0);
+
+    TapWith(NameOf(ItemIds::kIronWaterBucket));
+    TapWith("Rock Flour");
+    EXPECT_EQ(Count("Rock Flour"), 0);
+    SaveAndReload();
+    WeatherManager::instance->StartRaining();
+    Run(5s);
+    Tap();
+    EXPECT_EQ(Spilled("Clay"), 1);
+}
+
+}  // namespace
+}  // namespace brindlecot
