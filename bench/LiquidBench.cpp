@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "WorstFrame.h"
+#include "FrameTimes.h"
 #include "liquids/LiquidManagerVanter.h"
 #include "support/Sandbox.h"
 
@@ -25,11 +25,11 @@ void SettleSources(benchmark::State& state, const char* liquid) {
     Sandbox sandbox;
     sandbox.StartWorld(WorldOfSources(state.range(), liquid));
     sandbox.SaveAndBeginReload();
-    WorstFrame worst;
+    sandbox.driver->TakeStats();
     for (auto _ : state) {
-        while (LiquidManagerVanter::instance->IsFlowing()) worst.Run(*sandbox.driver);
+        while (LiquidManagerVanter::instance->IsFlowing()) sandbox.driver->RunFrames(1);
     }
-    worst.Report(state);
+    ReportSlowFrames(state, *sandbox.driver);
 }
 BENCHMARK_CAPTURE(SettleSources, water, "WaterBlock")
     ->Arg(1'000)

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "HeapBytes.h"
+#include "environment/creatures/MobManager.h"
 #include "support/Sandbox.h"
 
 namespace brindlecot {
@@ -52,6 +53,14 @@ void PlaceAndRemoveABlock(benchmark::State& state) {
     }
 }
 BENCHMARK(PlaceAndRemoveABlock)->Arg(1'000)->Arg(100'000)->Iterations(5'000)->Unit(benchmark::kMicrosecond);
+
+// By day no ground is dark enough, so the whole world is searched.
+void SpawnAttempt(benchmark::State& state) {
+    Sandbox sandbox;
+    sandbox.StartWorld(WorldOf(state.range()));
+    for (auto _ : state) MobManager::instance->SpawnMobs();
+}
+BENCHMARK(SpawnAttempt)->Arg(100'000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void IdleFrame(benchmark::State& state) {
     Sandbox sandbox;
