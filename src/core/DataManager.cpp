@@ -79,13 +79,15 @@ const ItemBase& DataManager::Item(std::string_view name) const {
 
 std::vector<const ItemBase*> DataManager::GetCreativeItems(RecipeCatagory tab) const {
     std::vector<const ItemBase*> listed;
-    std::ranges::copy_if(items, std::back_inserter(listed),
-                         [catagory = CatagoryOf(tab)](const ItemBase* item) { return item->itemCatagory == catagory; });
+    std::ranges::copy_if(
+        items, std::back_inserter(listed),
+        [catagory = CatagoryOf(tab)](const ItemBase* item) { return item->itemCatagory == catagory; });
     return listed;
 }
 
 const DataManager& GetData() {
-    static const DataManager data(LoadDefinitions(ReadDataFiles(Resources::GetRoot()), MissingSprites::Tolerate));
+    static const DataManager data(
+        LoadDefinitions(ReadDataFiles(Resources::GetRoot()), MissingSprites::Tolerate));
     return data;
 }
 

@@ -43,7 +43,9 @@ public:
     std::span<const AdItemBracket> GetAdBrackets() const { return definitions.adItemBrackets; }
 
     /// The file in which an item is authored, for error messages.
-    const std::string& GetFileOf(const ItemBase& item) const { return definitions.itemFiles.at(item.itemName); }
+    const std::string& GetFileOf(const ItemBase& item) const {
+        return definitions.itemFiles.at(item.itemName);
+    }
 
 private:
     Definitions definitions;

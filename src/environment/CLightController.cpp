@@ -12,7 +12,8 @@ namespace brindlecot {
 namespace {
 
 constexpr Cell kSunCell{2, 9};
-constexpr CellBounds kFloodArea{0, CLightController::kNumLightLevels - 1, 0, CLightController::kNumLightLevels - 1};
+constexpr CellBounds kFloodArea{0, CLightController::kNumLightLevels - 1, 0,
+                                CLightController::kNumLightLevels - 1};
 
 }  // namespace
 

@@ -87,7 +87,8 @@ float LightController::GetBrightness(Cell cell) const {
     if (!useLighting) return 1;
     if (const auto level = GetLightLevel(cell)) return ToBrightness(*level);
     const auto source = sources.find(cell);
-    return source == sources.end() ? rawLightLevel : std::max(rawLightLevel, ToBrightness(source->second.level));
+    return source == sources.end() ? rawLightLevel
+                                   : std::max(rawLightLevel, ToBrightness(source->second.level));
 }
 
 bool LightController::BlocksLight(Site site) const {
@@ -141,7 +142,8 @@ void LightController::Register(Site site, Block block) {
 
 void LightController::Changed(Site site) {
     const auto source = sources.find(site.cell);
-    if (source == sources.end() || source->second.layer == site.layer || site.layer == kMainLayer) ChooseSource(site.cell);
+    if (source == sources.end() || source->second.layer == site.layer || site.layer == kMainLayer)
+        ChooseSource(site.cell);
     if (auto* data = grid.Find(site.cell)) data->transparency = GetMainTransparency(site.cell);
     CallUpdate();
 }

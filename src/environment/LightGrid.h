@@ -27,7 +27,9 @@ public:
 
     /// Null outside the bounds.
     LightingData* Find(Cell cell) { return bounds.Contains(cell) ? &cells[IndexOf(cell)] : nullptr; }
-    const LightingData* Find(Cell cell) const { return bounds.Contains(cell) ? &cells[IndexOf(cell)] : nullptr; }
+    const LightingData* Find(Cell cell) const {
+        return bounds.Contains(cell) ? &cells[IndexOf(cell)] : nullptr;
+    }
 
     void ResetLevels(int level);
     /// Gives the top row the sky's level, then spreads all light in one sweep down and one back up.
@@ -38,7 +40,8 @@ public:
 
 private:
     std::size_t IndexOf(Cell cell) const {
-        return static_cast<std::size_t>(bounds.top - cell.y) * width + static_cast<std::size_t>(cell.x - bounds.left);
+        return static_cast<std::size_t>(bounds.top - cell.y) * width +
+               static_cast<std::size_t>(cell.x - bounds.left);
     }
     void SweepDown();
     void SweepUp();

@@ -13,7 +13,9 @@ struct CellBounds {
     int bottom = -1;
     int top = 1;
 
-    constexpr bool Contains(Cell cell) const { return cell.x >= left && cell.x <= right && cell.y >= bottom && cell.y <= top; }
+    constexpr bool Contains(Cell cell) const {
+        return cell.x >= left && cell.x <= right && cell.y >= bottom && cell.y <= top;
+    }
     friend constexpr bool operator==(const CellBounds&, const CellBounds&) = default;
 };
 
@@ -24,9 +26,11 @@ public:
 
     /// Counts a block in. The first one places the area around itself.
     void Add(Cell cell);
-    /// Widens the area to a free column on each side of the cell, two free rows above it and `rowsBelow` below.
+    /// Widens the area to a free column on each side of the cell, two free rows above it and `rowsBelow`
+    /// below.
     void GrowAround(Cell cell, int rowsBelow);
-    /// Counts a block out. When it was the last of an outermost column or of the top row, that side comes in by one.
+    /// Counts a block out. When it was the last of an outermost column or of the top row, that side comes in
+    /// by one.
     void Remove(Cell cell);
 
 private:

@@ -30,9 +30,10 @@ constexpr std::array<Palette, 11> kPalettes{{
     {24, 0x0f1233, 0x1c2250, 0x2f3568, 0x454b80},
 }};
 
-Gradient OverTheDay(std::uint32_t Palette::*part) {
+Gradient OverTheDay(std::uint32_t Palette::* part) {
     Gradient gradient;
-    for (const Palette& palette : kPalettes) gradient.keys.push_back({palette.hour, Colour::Hex(palette.*part)});
+    for (const Palette& palette : kPalettes)
+        gradient.keys.push_back({palette.hour, Colour::Hex(palette.*part)});
     return gradient;
 }
 
@@ -51,7 +52,8 @@ constexpr float kMostGreying = 0.85f;
 constexpr int kStarCount = 90;
 constexpr float kLargestStar = 0.022f;
 
-/// The sun and the moon rise at this depth, climb by this much, and keep this share of the width from the sides.
+/// The sun and the moon rise at this depth, climb by this much, and keep this share of the width from the
+/// sides.
 constexpr float kOrbitBase = 1.05f;
 constexpr float kOrbitHeight = 0.85f;
 constexpr float kOrbitMargin = 0.06f;
@@ -83,8 +85,16 @@ float Drift(const View& view, float nearness) {
 }  // namespace
 
 Sky::Sky()
-    : sun{.sprite = Atlas::Get("sky_sun"), .rises = 5, .hoursUp = 15.3f, .size = 0.17f, .halo = Colour::Hex(0xfff0b8, 0.8f)},
-      moon{.sprite = Atlas::Get("sky_moon"), .rises = 19.3f, .hoursUp = 11, .size = 0.13f, .halo = Colour::Hex(0xb9c8ff, 0.35f)},
+    : sun{.sprite = Atlas::Get("sky_sun"),
+          .rises = 5,
+          .hoursUp = 15.3f,
+          .size = 0.17f,
+          .halo = Colour::Hex(0xfff0b8, 0.8f)},
+      moon{.sprite = Atlas::Get("sky_moon"),
+           .rises = 19.3f,
+           .hoursUp = 11,
+           .size = 0.13f,
+           .halo = Colour::Hex(0xb9c8ff, 0.35f)},
       glow(Atlas::Get("fx_glow")),
       star(Atlas::Get("fx_sparkle")),
       bank(Atlas::Get("sky_cloud_bank")),
@@ -126,10 +136,13 @@ void Sky::DrawOrb(Painter& painter, const Orb& orb) const {
     const float progress = std::fmod(time - orb.rises + kHoursInDay, kHoursInDay) / orb.hoursUp;
     if (progress >= 1) return;
     const float altitude = std::sin(progress * std::numbers::pi_v<float>);
-    const Vec2 centre = Vec2{Lerp(kOrbitMargin, 1 - kOrbitMargin, progress), kOrbitBase - kOrbitHeight * altitude} * painter.GetSize();
+    const Vec2 centre =
+        Vec2{Lerp(kOrbitMargin, 1 - kOrbitMargin, progress), kOrbitBase - kOrbitHeight * altitude} *
+        painter.GetSize();
     const Vec2 size = Vec2{orb.size, orb.size} * painter.GetSize().y;
     const float opacity = SmoothStep(altitude * kOrbitHeight / orb.size) * (1 - SmoothStep(overcast));
-    painter.DrawSprite(*glow, Rect::Around(centre, size * kHaloSize), orb.halo.WithAlpha(orb.halo.a * opacity));
+    painter.DrawSprite(*glow, Rect::Around(centre, size * kHaloSize),
+                       orb.halo.WithAlpha(orb.halo.a * opacity));
     painter.DrawSprite(*orb.sprite, Rect::Around(centre, size), kWhite.WithAlpha(opacity));
 }
 
@@ -142,10 +155,12 @@ void Sky::DrawClouds(Painter& painter, const View& view) const {
         const float nearness = random.Range(isFair ? kFarthestCloud : 1 - kFarthestCloud / 2, 1.0f);
         const Vec2 size = sprite.size * (kCloudHeight * nearness * view.pixelSize.y / sprite.size.y);
         const float track = view.pixelSize.x + size.x;
-        const float slot = (static_cast<float>(i) + random.Range(0.0f, 0.5f)) / (isFair ? kFairClouds : kRainClouds);
+        const float slot =
+            (static_cast<float>(i) + random.Range(0.0f, 0.5f)) / (isFair ? kFairClouds : kRainClouds);
         const float x = std::remainder(slot * track + Drift(view, nearness), track) + view.pixelSize.x / 2;
         const float y = random.Range(0.0f, isFair ? kMiddleHeight : kCloudHeight) * view.pixelSize.y;
-        painter.DrawSprite(sprite, Rect::Around({x, y}, size), colour.WithAlpha(nearness * (isFair ? kCloudOpacity : overcast)));
+        painter.DrawSprite(sprite, Rect::Around({x, y}, size),
+                           colour.WithAlpha(nearness * (isFair ? kCloudOpacity : overcast)));
     }
 }
 
@@ -154,7 +169,8 @@ void Sky::DrawCloudBanks(Painter& painter, const View& view) const {
     for (const auto& [height, nearness, opacity] : kBanks) {
         const Vec2 size = bank->size * (height * view.pixelSize.y / bank->size.y);
         for (float x = std::fmod(Drift(view, nearness), size.x) - size.x; x < view.pixelSize.x; x += size.x) {
-            painter.DrawSprite(*bank, Rect{x, view.pixelSize.y - size.y, size.x, size.y}, colour.WithAlpha(opacity));
+            painter.DrawSprite(*bank, Rect{x, view.pixelSize.y - size.y, size.x, size.y},
+                               colour.WithAlpha(opacity));
         }
     }
 }

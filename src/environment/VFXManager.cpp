@@ -13,7 +13,8 @@ constexpr Colour kFadingOff{1, 0, 0};
 
 }  // namespace
 
-ParticleSystem* VFXManager::AttachParticleSystem(std::string_view psName, SceneObject& parent, Vec2 pos, int layer) {
+ParticleSystem* VFXManager::AttachParticleSystem(std::string_view psName, SceneObject& parent, Vec2 pos,
+                                                 int layer) {
     const ParticleTemplate* effect = ParticleTemplate::Find(psName);
     if (!effect) return nullptr;
     SceneObject& object = parent.CreateChild(std::string(psName), parent.ToLocal(pos));

@@ -20,13 +20,16 @@ public:
     enum class LayerDisplayMode { OFF, SINGLE, ALL };
 
     static constexpr std::array<Colour, kBlockLayerCount> kLayerColours{
-        Colour::Hex(0xf2705f), Colour::Hex(0xffd75e), Colour::Hex(0x7fd06a), Colour::Hex(0x5fb0e8), Colour::Hex(0xb088e8)};
+        Colour::Hex(0xf2705f), Colour::Hex(0xffd75e), Colour::Hex(0x7fd06a), Colour::Hex(0x5fb0e8),
+        Colour::Hex(0xb088e8)};
 
     /// Each step deeper of the active layer takes 1 / `transparancyValue` off every block's opacity.
-    explicit VFXManager(float transparancyValue = 60) : Singleton(this), transparancyValue(transparancyValue) {}
+    explicit VFXManager(float transparancyValue = 60)
+        : Singleton(this), transparancyValue(transparancyValue) {}
 
     /// A stopped effect at a world position, under `parent` and on an object layer; null for an unknown name.
-    static ParticleSystem* AttachParticleSystem(std::string_view psName, SceneObject& parent, Vec2 pos, int layer);
+    static ParticleSystem* AttachParticleSystem(std::string_view psName, SceneObject& parent, Vec2 pos,
+                                                int layer);
 
     /// Makes the layer the active one.
     void FadeAllOtherLayers(int activeLayer);

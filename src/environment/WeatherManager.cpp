@@ -45,7 +45,8 @@ bool WeatherManager::GetIsDay() const {
 
 std::string WeatherManager::CalculateTime() const {
     const int wholeHour = static_cast<int>(currentTime);
-    const auto minutes = static_cast<int>(std::lround((currentTime - std::floor(currentTime)) * kMinutesInHour));
+    const auto minutes =
+        static_cast<int>(std::lround((currentTime - std::floor(currentTime)) * kMinutesInHour));
     return fmt::format("{} : {:02} {}", wholeHour % kNoon == 0 ? kNoon : wholeHour % kNoon,
                        std::min(minutes, kMinutesInHour - 1), wholeHour < kNoon ? "AM" : "PM");
 }

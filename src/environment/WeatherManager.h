@@ -11,8 +11,8 @@ namespace brindlecot {
 class RainEffect;
 class Sky;
 
-/// The 24-hour clock and the rain, with the sky that shows them. At each full hour it hands the sky's strength to
-/// the lighting, rolls for rain, and raises "SunRise" or "SunSet" when day begins or ends.
+/// The 24-hour clock and the rain, with the sky that shows them. At each full hour it hands the sky's
+/// strength to the lighting, rolls for rain, and raises "SunRise" or "SunSet" when day begins or ends.
 class WeatherManager final : public Component, public Singleton<WeatherManager>, public ISaveContributor {
 public:
     struct Tuning {

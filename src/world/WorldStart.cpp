@@ -51,14 +51,20 @@ constexpr StarterRow kTutorialWorld[] = {{ItemNames::kDirt, -1, -6, 66, 2},
 constexpr int kSceneryLayer = kMainLayer + 1;
 
 /// Fences and flowers along the way, a crown for the logs, and a cottage behind the workshop.
-constexpr StarterRow kTutorialScenery[] = {
-    {"Picket Fence", 2, -5, -2, 1, kSceneryLayer}, {"Flower Pot", 2, 3, 3, 1, kSceneryLayer},
-    {"Picket Fence", 2, 12, 15, 1, kSceneryLayer}, {ItemNames::kOakLeaf, 5, 17, 22, 2},
-    {ItemNames::kOakLeaf, 7, 18, 21},              {"Flower Pot", 2, 27, 27, 1, kSceneryLayer},
-    {"Picket Fence", 2, 28, 31, 1, kSceneryLayer}, {"Timber Frame", 5, 40, 47, 3, kSceneryLayer},
-    {"Plaster", 5, 41, 46, 3, kSceneryLayer},      {"Amber Glass", 6, 43, 44, 1, kSceneryLayer},
-    {"Roof Tiles", 8, 39, 48, 1, kSceneryLayer},   {"Roof Tiles", 9, 41, 46, 1, kSceneryLayer},
-    {"Flower Pot", 5, 57, 57, 1, kSceneryLayer},   {"Picket Fence", 5, 62, 65, 1, kSceneryLayer}};
+constexpr StarterRow kTutorialScenery[] = {{"Picket Fence", 2, -5, -2, 1, kSceneryLayer},
+                                           {"Flower Pot", 2, 3, 3, 1, kSceneryLayer},
+                                           {"Picket Fence", 2, 12, 15, 1, kSceneryLayer},
+                                           {ItemNames::kOakLeaf, 5, 17, 22, 2},
+                                           {ItemNames::kOakLeaf, 7, 18, 21},
+                                           {"Flower Pot", 2, 27, 27, 1, kSceneryLayer},
+                                           {"Picket Fence", 2, 28, 31, 1, kSceneryLayer},
+                                           {"Timber Frame", 5, 40, 47, 3, kSceneryLayer},
+                                           {"Plaster", 5, 41, 46, 3, kSceneryLayer},
+                                           {"Amber Glass", 6, 43, 44, 1, kSceneryLayer},
+                                           {"Roof Tiles", 8, 39, 48, 1, kSceneryLayer},
+                                           {"Roof Tiles", 9, 41, 46, 1, kSceneryLayer},
+                                           {"Flower Pot", 5, 57, 57, 1, kSceneryLayer},
+                                           {"Picket Fence", 5, 62, 65, 1, kSceneryLayer}};
 
 void LayOut(std::span<const StarterRow> rows, SavableBlocks& blocks) {
     for (const StarterRow& row : rows) {

@@ -1,7 +1,6 @@
-#include "content_check/ContentCheck.h"
-
 #include <gmock/gmock.h>
 
+#include "content_check/ContentCheck.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "text_tables/TextSources.h"
@@ -75,8 +74,11 @@ INSTANTIATE_TEST_SUITE_P(, BrokenContentTest, testing::ValuesIn(kBreakages),
 
 TEST(ContentCheckTest, ATextMissingFromALanguageIsRefused) {
     const TemporaryFolder assets;
-    const auto write = [&](const char* file, const char* text) { TextSources::WriteFile(assets.GetPath() / file, text); };
-    write("data/items/a.json", R"({"itemName": "{tier} Core", "description": "A core.", "rows": {"tier": ["Basic"]}})");
+    const auto write = [&](const char* file, const char* text) {
+        TextSources::WriteFile(assets.GetPath() / file, text);
+    };
+    write("data/items/a.json",
+          R"({"itemName": "{tier} Core", "description": "A core.", "rows": {"tier": ["Basic"]}})");
     write("Localisation/En/menu.json", R"({"Play": "Play", "Quit": "Quit"})");
     write("Localisation/De/menu.json", R"({"Play": "Spielen", "name:Basic Core": "Einfacher Kern"})");
 

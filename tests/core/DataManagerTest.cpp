@@ -1,9 +1,8 @@
-#include "core/DataManager.h"
-
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
+#include "core/DataManager.h"
 #include "core/ItemIds.h"
 #include "core/content/Catalogue.h"
 #include "core/content/ItemKinds.h"
@@ -61,8 +60,9 @@ TEST(DataManagerTest, ANewToolHasItsFullDurabilityInEveryRecipeLine) {
 
 TEST(DataManagerTest, TheCatalogueGivesKindsIdsAndInlineRecipes) {
     const nlohmann::json items = DescribeCatalogue(GetData())["items"];
-    const auto furnace = std::find_if(items.begin(), items.end(),
-                                      [](const auto& item) { return item["itemID"] == ItemIds::kStoneFurnace; });
+    const auto furnace = std::find_if(items.begin(), items.end(), [](const auto& item) {
+        return item["itemID"] == ItemIds::kStoneFurnace;
+    });
     ASSERT_NE(furnace, items.end());
     EXPECT_EQ((*furnace)["kind"], "MachineBase");
     EXPECT_EQ((*furnace)["itemType"], "MACHINES");

@@ -1,7 +1,6 @@
-#include "core/content/Entry.h"
-
 #include <gmock/gmock.h>
 
+#include "core/content/Entry.h"
 #include "engine/platform/AssetError.h"
 
 namespace brindlecot {
@@ -28,7 +27,8 @@ TEST(EntryTest, RowsTakeTheColumnsOfTheirGroupAndFillInPlaceholders) {
 TEST(EntryTest, MalformedShorthandsAreRefusedWithTheFileName) {
     for (const char* text : {"[1]", "{", R"({"a": "{b}"})", R"({"a": "{a}"})", R"({"rows": {}})",
                              R"({"rows": {"a": [1], "b": [1, 2]}})", R"({"tiers": {"a": [1, 2, 3]}})"}) {
-        EXPECT_THAT([&] { Expanded(text); }, testing::ThrowsMessage<AssetError>(testing::StartsWith("test.json: ")))
+        EXPECT_THAT([&] { Expanded(text); },
+                    testing::ThrowsMessage<AssetError>(testing::StartsWith("test.json: ")))
             << text;
     }
 }

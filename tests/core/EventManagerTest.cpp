@@ -1,5 +1,4 @@
 #include "core/EventManager.h"
-
 #include "engine/platform/Log.h"
 #include "support/EngineTest.h"
 

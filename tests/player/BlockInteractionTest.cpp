@@ -12,7 +12,8 @@ using testing::ElementsAre;
 TEST_F(BlockInteractionTest, OnlyASuitableToolBreaksAtItsFullSpeed) {
     const float breakTime = Item("Stone").As<BlockBase>()->breakTime;
     const auto speed = [](const char* name) { return Item(name).As<ToolBase>()->speedMultiplier; };
-    const std::pair<const char*, float> cases[] = {{"Stone Pickaxe", speed("Stone Pickaxe")}, {"Stone Axe", speed("Stone Axe") * 0.4f}, {"Dirt", 0.3f}};
+    const std::pair<const char*, float> cases[] = {
+        {"Stone Pickaxe", speed("Stone Pickaxe")}, {"Stone Axe", speed("Stone Axe") * 0.4f}, {"Dirt", 0.3f}};
     for (const auto& [held, rate] : cases) {
         Hold(held);
         Place("Stone", kNear);
@@ -142,7 +143,8 @@ TEST_F(BlockInteractionTest, AWornOutToolIsReplacedByASpareWithItsOwnWear) {
 TEST(BlockDropsTest, TheToolAndTheBlockDecideWhatFalls) {
     const Engine engine;
     const auto draw = [](const char* block, const char* tool, bool infected = false) {
-        return BlockDrops::Draw(*GetData().GetBlockByName(block), GetData().Item(tool).As<ToolBase>(), infected);
+        return BlockDrops::Draw(*GetData().GetBlockByName(block), GetData().Item(tool).As<ToolBase>(),
+                                infected);
     };
     EXPECT_THAT(draw("Stone", "Stone Hammer"), ElementsAre(Stack("Gravel", 1)));
     EXPECT_THAT(draw("Gravel", "Stone Hammer"), ElementsAre(Stack("Sand", 1)));
@@ -151,7 +153,8 @@ TEST(BlockDropsTest, TheToolAndTheBlockDecideWhatFalls) {
 
     const auto wormsIn1800 = [&](const char* tool, bool infected) {
         int worms = 0;
-        for (int i = 0; i < 1800; ++i) worms += draw("Oak Leaf", tool, infected)[0].item == &GetData().Item("Silk Worm");
+        for (int i = 0; i < 1800; ++i)
+            worms += draw("Oak Leaf", tool, infected)[0].item == &GetData().Item("Silk Worm");
         return worms;
     };
     EXPECT_NEAR(wormsIn1800("Wooden Crook", false), 100, 40);

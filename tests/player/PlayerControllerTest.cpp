@@ -1,7 +1,7 @@
 #include "core/definitions/ToolBase.h"
 #include "environment/WeatherManager.h"
-#include "environment/creatures/Skeleton.h"
 #include "environment/creatures/MobManager.h"
+#include "environment/creatures/Skeleton.h"
 #include "inventory/PlayerInventory.h"
 #include "player/TouchFixture.h"
 #include "save/WorldFiles.h"

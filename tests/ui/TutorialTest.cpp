@@ -11,7 +11,8 @@ protected:
     void Enter() {
         driver->ReachMenu();
         Tap("menu.tutorial");
-        ASSERT_TRUE(driver->WaitUntil([this] { return IsShown("tutorial.walk") && !IsShown("loading"); }, 10));
+        ASSERT_TRUE(
+            driver->WaitUntil([this] { return IsShown("tutorial.walk") && !IsShown("loading"); }, 10));
     }
 
     void WalkTo(float x, bool jumping = false) {

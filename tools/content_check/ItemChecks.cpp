@@ -27,9 +27,12 @@ std::size_t CountSpritesOf(const ItemBase& item) {
     const int id = item.itemID;
     if (item.As<BasePlant>()) return kCropStages;
     if (item.As<ItemTransferBase>()) return CountSpritesOfItemPipe(id);
-    if (const auto* electric = item.As<ElectricBase>()) return electric->tileable ? 2 * kConnectionSprites : 1;
-    if (const auto* liquid = item.As<LiquidTransferBase>()) return kLiquidLooks * (liquid->tileable ? kConnectionSprites : 1);
-    if (item.As<DecorativeBase>()) return item.itemName.find("Hatch") != std::string::npos ? 2 : id == kTorch ? 1 : 0;
+    if (const auto* electric = item.As<ElectricBase>())
+        return electric->tileable ? 2 * kConnectionSprites : 1;
+    if (const auto* liquid = item.As<LiquidTransferBase>())
+        return kLiquidLooks * (liquid->tileable ? kConnectionSprites : 1);
+    if (item.As<DecorativeBase>())
+        return item.itemName.find("Hatch") != std::string::npos ? 2 : id == kTorch ? 1 : 0;
     return id == kWaterMachine || Contains(kBlockBreakers, id) || Contains(kBlockPlacers, id) ? 2 : 1;
 }
 
@@ -46,11 +49,13 @@ void CheckSpriteList(const ItemBase& item, Findings& findings) {
 
 void CheckDrops(const DataManager& data, const BlockBase& block, Findings& findings) {
     const bool isHammered = block.itemName == ItemNames::kStone || block.itemName == ItemNames::kSand;
-    findings.Expect(!block.altDropItems.empty() || (block.blockDropMode == BlockDropMode::DROP_SELF && !isHammered),
-                    block, "altDropItems");
+    findings.Expect(
+        !block.altDropItems.empty() || (block.blockDropMode == BlockDropMode::DROP_SELF && !isHammered),
+        block, "altDropItems");
     if (block.blockDropMode == BlockDropMode::DROP_ALT) {
-        findings.Expect(block.altDropItems.size() < 2 || block.altDropItems.back() == block.altDropItems.front(),
-                        block, "the last drop, which is never drawn, to repeat the first");
+        findings.Expect(
+            block.altDropItems.size() < 2 || block.altDropItems.back() == block.altDropItems.front(), block,
+            "the last drop, which is never drawn, to repeat the first");
     }
     if (block.blockDropMode == BlockDropMode::DROP_ALT_ON_CHANCE) {
         const double room = block.itemID == kOakLeaf ? kCrookOdds - kSilkWormChance : 1;
@@ -58,20 +63,22 @@ void CheckDrops(const DataManager& data, const BlockBase& block, Findings& findi
     }
     if (block.As<BasePlant>()) {
         const BlockBase* ripe = data.GetBlockByName(block.itemName + std::string(BasePlant::kGrownSuffix));
-        findings.Expect(ripe && ripe->itemType == ItemTypes::PLANTS && ripe->blockDropMode == BlockDropMode::DROP_ALT,
-                        block, "a ripe plant of its name followed by Grown, which drops the harvest");
+        findings.Expect(
+            ripe && ripe->itemType == ItemTypes::PLANTS && ripe->blockDropMode == BlockDropMode::DROP_ALT,
+            block, "a ripe plant of its name followed by Grown, which drops the harvest");
     }
 }
 
 void CheckItem(const DataManager& data, const ItemBase& item, Findings& findings) {
     findings.Expect(item.itemID >= 0 && data.GetItemByID(item.itemID) == &item, item, "an id of its own");
     findings.Expect(data.GetItemByName(item.itemName) == &item, item, "a name of its own");
-    findings.Expect(item.itemType != ItemTypes::NULL_ && item.stackLimit > 0 && !item.description.empty(), item,
-                    "an itemType, a stackLimit and a description");
+    findings.Expect(item.itemType != ItemTypes::NULL_ && item.stackLimit > 0 && !item.description.empty(),
+                    item, "an itemType, a stackLimit and a description");
     findings.Expect(item.itemCatagory != ItemCatagory::WEAPONSARMOUR, item, "a category that has a tab");
     if (item.itemType == ItemTypes::TOOLS || item.itemType == ItemTypes::WEAPONS) {
         const auto* tool = item.As<ToolBase>();
-        findings.Expect(tool && tool->durability > 0 && tool->speedMultiplier > 0, item, "a durability and a speed");
+        findings.Expect(tool && tool->durability > 0 && tool->speedMultiplier > 0, item,
+                        "a durability and a speed");
     }
     if (const auto* sapling = item.As<SaplingBase>()) findings.Expect(sapling->tree, item, "a tree");
     if (const auto* block = item.As<BlockBase>()) CheckDrops(data, *block, findings);
@@ -85,7 +92,8 @@ void CheckItems(const DataManager& data, Findings& findings) {
 
     const BlockBase& firstLog = *data.GetBlockByName(ItemNames::kSaplingLog);
     const auto isSapling = [](const ItemAndAmount& drop) { return drop.item->itemID == kSapling; };
-    findings.Expect(firstLog.blockDropMode == BlockDropMode::DROP_ALT && std::ranges::all_of(firstLog.altDropItems, isSapling),
+    findings.Expect(firstLog.blockDropMode == BlockDropMode::DROP_ALT &&
+                        std::ranges::all_of(firstLog.altDropItems, isSapling),
                     firstLog, "it always to drop a sapling");
 
     for (const MobDropBase& drops : data.GetMobDrops()) {

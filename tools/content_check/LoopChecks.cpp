@@ -21,11 +21,13 @@ struct Conversion {
 /// Everything that turns items into a fixed amount of another. Growth and random draws are meant to gain.
 std::vector<Conversion> ListConversions(const DataManager& data) {
     std::vector<Conversion> conversions;
-    for (const RecipeBase& recipe : data.GetRecipes()) conversions.push_back({recipe.recipeItems, recipe.finalItem});
+    for (const RecipeBase& recipe : data.GetRecipes())
+        conversions.push_back({recipe.recipeItems, recipe.finalItem});
     for (const ItemBase* item : data.ReturnAllItems()) {
         const auto* block = item->As<BlockBase>();
         if (block && block->blockDropMode == BlockDropMode::DROP_ALT) {
-            for (const ItemAndAmount& drop : block->altDropItems) conversions.push_back({{{item, 1, 0}}, drop});
+            for (const ItemAndAmount& drop : block->altDropItems)
+                conversions.push_back({{{item, 1, 0}}, drop});
         }
         const auto* machine = item->As<MachineBase>();
         if (!machine || ItemIds::Contains(ItemIds::kElectricComposters, item->itemID)) continue;
@@ -47,11 +49,13 @@ void CheckCraftingLoops(const DataManager& data, Findings& findings) {
     for (bool falling = true; std::exchange(falling, false);) {
         for (const auto& [inputs, output] : conversions) {
             double cost = 0;
-            for (const ItemAndAmount& input : inputs) cost += prices[input.item] * input.amount / output.amount;
+            for (const ItemAndAmount& input : inputs)
+                cost += prices[input.item] * input.amount / output.amount;
             if (cost >= prices[output.item] * (1 - kSettled)) continue;
             prices[output.item] = cost;
             falling = true;
-            if (!findings.Expect(cost > kFree, *output.item, "no loop of recipes that makes it from nothing")) return;
+            if (!findings.Expect(cost > kFree, *output.item, "no loop of recipes that makes it from nothing"))
+                return;
         }
     }
 }

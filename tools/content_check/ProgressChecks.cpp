@@ -30,8 +30,9 @@ private:
 };
 
 void CheckChapter(const Chapter& chapter, SavedNames& objectives, Findings& findings) {
-    findings.Expect(!chapter.progressItems.empty() && !chapter.rewardsItems.empty() && chapter.achievementSprite &&
-                        !chapter.achievementName.empty() && chapter.milestone != chapter.leaderBoardName.empty(),
+    findings.Expect(!chapter.progressItems.empty() && !chapter.rewardsItems.empty() &&
+                        chapter.achievementSprite && !chapter.achievementName.empty() &&
+                        chapter.milestone != chapter.leaderBoardName.empty(),
                     DataFiles::kChapters, chapter.chapterTitle,
                     "objectives, rewards, an achievement, and a leaderboard if it is a milestone");
     for (const ProgressItem& objective : chapter.progressItems) {
@@ -46,19 +47,21 @@ void CheckTrackers(const DataManager& data, Findings& findings) {
     for (const TrackerWrapper& tracker : data.GetTrackers()) {
         stats.Add(tracker.eventName);
         const bool isNamed = !tracker.achievementName.empty() && !tracker.achievementDisplayName.empty();
-        findings.Expect(tracker.numRequired <= 0 || (isNamed && tracker.achievementSprite), DataFiles::kTrackers,
-                        tracker.eventName, "an id, a name and a sprite for its achievement");
-        findings.Expect(tracker.IsVisible != tracker.statDisplayName.empty(), DataFiles::kTrackers, tracker.eventName,
-                        "a label if it is visible");
+        findings.Expect(tracker.numRequired <= 0 || (isNamed && tracker.achievementSprite),
+                        DataFiles::kTrackers, tracker.eventName,
+                        "an id, a name and a sprite for its achievement");
+        findings.Expect(tracker.IsVisible != tracker.statDisplayName.empty(), DataFiles::kTrackers,
+                        tracker.eventName, "a label if it is visible");
     }
 }
 
 void CheckBracket(const AdItemBracket& bracket, const SavedNames& chapters, Findings& findings) {
     const std::string line = fmt::format("line {}", bracket.itemLine);
-    findings.Expect(!bracket.mainRewardItems.empty() && bracket.numOfItemsToShow > 0, DataFiles::kAdverts, line,
-                    "rewards to show");
+    findings.Expect(!bracket.mainRewardItems.empty() && bracket.numOfItemsToShow > 0, DataFiles::kAdverts,
+                    line, "rewards to show");
     for (const std::string& title : bracket.chapterCompletedRequired) {
-        findings.Expect(chapters.Contains(title), DataFiles::kAdverts, line, fmt::format("a chapter \"{}\"", title));
+        findings.Expect(chapters.Contains(title), DataFiles::kAdverts, line,
+                        fmt::format("a chapter \"{}\"", title));
     }
 }
 
@@ -71,7 +74,8 @@ void CheckProgress(const DataManager& data, Findings& findings) {
         chapters.Add(chapter.chapterTitle);
         CheckChapter(chapter, objectives, findings);
     }
-    findings.Expect(objectives.Contains(kFirstCraft), DataFiles::kChapters, kFirstCraft, "an objective of this name");
+    findings.Expect(objectives.Contains(kFirstCraft), DataFiles::kChapters, kFirstCraft,
+                    "an objective of this name");
     CheckTrackers(data, findings);
     for (const AdItemBracket& bracket : data.GetAdBrackets()) CheckBracket(bracket, chapters, findings);
 }

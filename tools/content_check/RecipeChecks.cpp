@@ -18,8 +18,9 @@ bool NamesEachItemOnce(const std::vector<ItemAndAmount>& lines) {
 }
 
 bool FitsSlots(const std::vector<ItemAndAmount>& lines, int slots) {
-    return std::ssize(lines) <= slots &&
-           std::ranges::all_of(lines, [](const ItemAndAmount& line) { return line.amount <= line.item->stackLimit; });
+    return std::ssize(lines) <= slots && std::ranges::all_of(lines, [](const ItemAndAmount& line) {
+               return line.amount <= line.item->stackLimit;
+           });
 }
 
 int CountOutputSlotsFor(const MachineBase& machine, const MachineRecipeBase& recipe) {
@@ -35,15 +36,19 @@ bool CanPayFor(const MachineBase& machine, float multiplier) {
 }
 
 void CheckJob(const MachineBase& machine, const MachineRecipeBase& recipe, Findings& findings) {
-    if (!findings.Expect(NamesEachItemOnce(recipe.recipeItems), machine, "recipes that name each ingredient once")) return;
+    if (!findings.Expect(NamesEachItemOnce(recipe.recipeItems), machine,
+                         "recipes that name each ingredient once"))
+        return;
     const auto expect = [&](bool holds, std::string_view expected) {
-        findings.Expect(holds, machine, fmt::format("the recipe for {} {}", recipe.recipeItems[0].item->itemName, expected));
+        findings.Expect(holds, machine,
+                        fmt::format("the recipe for {} {}", recipe.recipeItems[0].item->itemName, expected));
     };
     expect(FitsSlots(recipe.recipeItems, machine.inputsAmount - (machine.fuelSlot >= 0 ? 1 : 0)) &&
                CountOutputSlotsFor(machine, recipe) <= machine.outputAmount,
            "to fit its slots");
     expect(CanPayFor(machine, recipe.powerMultiplier), "to cost no more than it can store");
-    if (recipe.finalItem.IsEmpty()) expect(SumChances(recipe.altItems) <= 1, fmt::format("to have {}", kFairChances));
+    if (recipe.finalItem.IsEmpty())
+        expect(SumChances(recipe.altItems) <= 1, fmt::format("to have {}", kFairChances));
 }
 
 /// A composter's first recipe is its points table, which must price what the others take.
@@ -60,7 +65,8 @@ void CheckPointsTable(const MachineBase& composter, Findings& findings) {
 void CheckMachine(const MachineBase& machine, Findings& findings) {
     const int id = machine.itemID;
     const bool burnsOrWashes = Contains(kFurnaces, id) || id == kWaterMachine;
-    findings.Expect(burnsOrWashes ? machine.fuelSlot >= 0 && machine.fuelSlot < machine.inputsAmount : machine.fuelSlot < 0,
+    findings.Expect(burnsOrWashes ? machine.fuelSlot >= 0 && machine.fuelSlot < machine.inputsAmount
+                                  : machine.fuelSlot < 0,
                     machine, "a fuel slot among its inputs if it runs on fuel or water, else none");
     findings.Expect(CanPayFor(machine, 1), machine, "a job to cost no more than it can store");
     if (Contains(kAutoCrafters, id)) {
@@ -85,7 +91,8 @@ void CheckCraftingRecipe(const DataManager& data, const RecipeBase& recipe, Find
            "it to fit the crafting panel");
     expect(FitsSlots(recipe.recipeItems, data.Item(kAutoCrafters[0]).As<MachineBase>()->inputsAmount),
            "it to fit an auto-crafter");
-    expect(data.GetRecipeByName(result.itemName) == &recipe, "one recipe only, as a blueprint finds no other");
+    expect(data.GetRecipeByName(result.itemName) == &recipe,
+           "one recipe only, as a blueprint finds no other");
     expect(recipe.catagory != RecipeCatagory::WEAPONSARMOUR, "a category that has a tab");
 }
 
@@ -93,9 +100,10 @@ void CheckTabs(const DataManager& data, Findings& findings) {
     for (const std::string_view name : kEnumNames<RecipeCatagory>) {
         const RecipeCatagory tab = *ParseEnum<RecipeCatagory>(name);
         if (tab == RecipeCatagory::WEAPONSARMOUR) continue;
-        findings.Expect(std::ranges::count(data.GetRecipes(), tab, &RecipeBase::catagory) > 0, DataFiles::kRecipes,
-                        name, "a recipe in this tab");
-        findings.Expect(!data.GetCreativeItems(tab).empty(), DataFiles::kItemFolder, name, "an item in this tab");
+        findings.Expect(std::ranges::count(data.GetRecipes(), tab, &RecipeBase::catagory) > 0,
+                        DataFiles::kRecipes, name, "a recipe in this tab");
+        findings.Expect(!data.GetCreativeItems(tab).empty(), DataFiles::kItemFolder, name,
+                        "an item in this tab");
     }
 }
 

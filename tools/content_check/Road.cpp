@@ -27,7 +27,8 @@ Names NamesOf(const std::vector<ItemAndAmount>& lines, Names names = {}) {
 }
 
 Names ProductsOf(const MachineRecipeBase& recipe) {
-    return NamesOf(recipe.altItems, recipe.finalItem.IsEmpty() ? Names{} : Names{recipe.finalItem.item->itemName});
+    return NamesOf(recipe.altItems,
+                   recipe.finalItem.IsEmpty() ? Names{} : Names{recipe.finalItem.item->itemName});
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ Road::Facts Road::Follow(std::size_t chaptersComplete) const {
 }
 
 bool Road::IsGiven(std::string_view fact) const {
-    return std::ranges::any_of(steps, [&](const Step& step) { return std::ranges::count(step.gives, fact) > 0; });
+    return std::ranges::any_of(steps,
+                               [&](const Step& step) { return std::ranges::count(step.gives, fact) > 0; });
 }
 
 bool Road::IsNeeded(const ItemBase& item) const {
@@ -124,12 +126,14 @@ void Road::AddBlock(const BlockBase& block) {
 void Road::AddBreaking(const BlockBase& block) {
     const std::string standing = Standing(block.itemName);
     const bool dropsSelf = block.blockDropMode == BlockDropMode::DROP_SELF;
-    if (dropsSelf || block.blockDropMode == BlockDropMode::DROP_EITHER_ON_CHANCE) Add({standing}, {block.itemName});
+    if (dropsSelf || block.blockDropMode == BlockDropMode::DROP_EITHER_ON_CHANCE)
+        Add({standing}, {block.itemName});
     if (!dropsSelf) Add({standing}, NamesOf(block.altDropItems));
     if (block.itemName == ItemNames::kStone || block.itemName == ItemNames::kSand) {
         Add({standing, Tool(ToolType::HAMMER)}, NamesOf(block.altDropItems));
     }
-    if (block.itemName == ItemNames::kGravel) Add({standing, Tool(ToolType::HAMMER)}, {std::string(ItemNames::kSand)});
+    if (block.itemName == ItemNames::kGravel)
+        Add({standing, Tool(ToolType::HAMMER)}, {std::string(ItemNames::kSand)});
     if (block.itemID == kOakLeaf) Add({standing, Tool(ToolType::CROOK)}, {Name(kSilkWorm)});
 }
 
@@ -138,16 +142,20 @@ void Road::AddCrafting(const RecipeBase& recipe) {
     Names gives{result.itemName, Raised("Craft " + result.itemName), Raised("Items Crafted")};
     if (Contains(kIronOres, result.itemID)) gives.push_back(Raised("Craft Iron Ore"));
     for (const char* material : {"Diamond", "Stone", "Iron"}) {
-        if (result.itemType != ItemTypes::TOOLS || result.itemName.find(material) == std::string::npos) continue;
+        if (result.itemType != ItemTypes::TOOLS || result.itemName.find(material) == std::string::npos)
+            continue;
         gives.push_back(Raised(fmt::format("Craft {} Tool", material)));
         break;
     }
     Add(NamesOf(recipe.recipeItems, recipe.requiresWorkbench ? Names{Name(kWorkbench)} : Names{}), gives);
-    Add(NamesOf(recipe.recipeItems, {Name(kAutoCrafters[0]), kEnergy}), {Raised("Output " + result.itemName)});
+    Add(NamesOf(recipe.recipeItems, {Name(kAutoCrafters[0]), kEnergy}),
+        {Raised("Output " + result.itemName)});
 }
 
 void Road::AddMachine(const MachineBase& machine) {
-    const char* supply = machine.As<WaterMachineBase>() ? kWater : Contains(kFurnaces, machine.itemID) ? kFuel : kEnergy;
+    const char* supply = machine.As<WaterMachineBase>()        ? kWater
+                         : Contains(kFurnaces, machine.itemID) ? kFuel
+                                                               : kEnergy;
     for (const MachineRecipeBase& recipe : machine.recipes) {
         const Names needs = NamesOf(recipe.recipeItems, {machine.itemName, supply});
         Add(needs, ProductsOf(recipe));
@@ -161,7 +169,8 @@ void Road::AddMachine(const MachineBase& machine) {
 
 void Road::AddHandBlocks() {
     const auto& [sieve, crucible, barrel] = data.GetHandRecipes();
-    for (const MachineRecipeBase& recipe : sieve) Add(NamesOf(recipe.recipeItems, {Name(kHandSieve)}), ProductsOf(recipe));
+    for (const MachineRecipeBase& recipe : sieve)
+        Add(NamesOf(recipe.recipeItems, {Name(kHandSieve)}), ProductsOf(recipe));
     for (const std::string& plant : NamesOf(barrel.recipeItems)) {
         Add({Name(kBarrel), plant}, ProductsOf(barrel));
         if (barrel.finalItem.item->itemID == kDirt) Add({Name(kBarrel), plant}, {Raised("Barrel Dirt")});

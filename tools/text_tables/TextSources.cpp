@@ -53,7 +53,8 @@ std::string TextOf(const Json& object, const char* field) {
 StringItems ReadDefinitions(const fs::path& assets) {
     Json files = Json::array();
     for (const fs::path& path : ListJsonFiles(assets / "data")) {
-        for (const Entry& entry : ParseEntries(path.string(), ReadFile(path))) files.push_back(Json(entry.fields));
+        for (const Entry& entry : ParseEntries(path.string(), ReadFile(path)))
+            files.push_back(Json(entry.fields));
     }
     std::vector<const Json*> definitions;
     CollectObjects(files, definitions);

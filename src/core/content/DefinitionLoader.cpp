@@ -72,7 +72,8 @@ private:
 
     void FinishItems() {
         for (std::size_t index = 0; index < itemReaders.size(); ++index) {
-            VisitAsOwnKind(*loaded.items[index], [&](std::string_view, auto& item) { itemReaders[index].ReadAll(item); });
+            VisitAsOwnKind(*loaded.items[index],
+                           [&](std::string_view, auto& item) { itemReaders[index].ReadAll(item); });
         }
     }
 
@@ -106,7 +107,8 @@ private:
         auto& trackers = loaded.trackerList;
         for (const Chapter& chapter : loaded.chapters) {
             for (const ProgressItem& objective : chapter.progressItems) {
-                const auto found = std::ranges::find(trackers, objective.eventName, &TrackerWrapper::eventName);
+                const auto found =
+                    std::ranges::find(trackers, objective.eventName, &TrackerWrapper::eventName);
                 TrackerWrapper& tracker = found != trackers.end() ? *found : trackers.emplace_back();
                 tracker.eventName = objective.eventName;
                 tracker.objectiveStat = true;
@@ -126,7 +128,8 @@ private:
 DataFileTexts ReadDataFiles(const std::filesystem::path& root) {
     DataFileTexts files;
     std::error_code missing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / DataFiles::kFolder, missing)) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(root / DataFiles::kFolder, missing)) {
         if (entry.path().extension() != ".json") continue;
         const std::string file = entry.path().lexically_relative(root).generic_string();
         auto text = Files::Read(entry.path());

@@ -29,7 +29,8 @@ std::optional<Json> Take(Json& object, const char* key) {
 std::string FillIn(std::string text, Entry& entry, int depth = 0) {
     for (std::size_t open = 0; (open = text.find('{', open)) != std::string::npos;) {
         const std::string name = text.substr(open + 1, text.find('}', open) - open - 1);
-        if (!entry.fields.contains(name) || depth == kMaxQuoteDepth) Refuse(text, "a value for {" + name + "}");
+        if (!entry.fields.contains(name) || depth == kMaxQuoteDepth)
+            Refuse(text, "a value for {" + name + "}");
         entry.quoted.insert(name);
         const Json& value = entry.fields[name];
         const std::string filling = value.is_string() ? FillIn(value, entry, depth + 1) : value.dump();
@@ -48,12 +49,16 @@ void FillInAll(Json& value, Entry& entry) {
 /// Removes the entry's table of columns, if it has one, and gives it with the columns of its groups added.
 std::optional<Json> TakeTable(Json& fields) {
     std::optional<Json> table = Take(fields, "rows");
-    if (!table && (table = Take(fields, "tiers"))) (*table)["tier"] = {"Basic", "Advanced", "Elite", "Ultimate"};
+    if (!table && (table = Take(fields, "tiers")))
+        (*table)["tier"] = {"Basic", "Advanced", "Elite", "Ultimate"};
     if (!table) return std::nullopt;
     Json columns = Take(fields, "columns").value_or(Json::object());
     columns.update(*table);
-    const auto fits = [&](const Json& column) { return column.is_array() && column.size() == columns.front().size(); };
-    if (columns.empty() || !std::all_of(columns.begin(), columns.end(), fits)) Refuse(columns, "columns of one length");
+    const auto fits = [&](const Json& column) {
+        return column.is_array() && column.size() == columns.front().size();
+    };
+    if (columns.empty() || !std::all_of(columns.begin(), columns.end(), fits))
+        Refuse(columns, "columns of one length");
     return columns;
 }
 

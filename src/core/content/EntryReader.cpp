@@ -8,7 +8,8 @@
 
 namespace brindlecot {
 
-EntryReader::EntryReader(std::string_view file, Entry entry, const char* nameField, const References& references)
+EntryReader::EntryReader(std::string_view file, Entry entry, const char* nameField,
+                         const References& references)
     : file(file), entry(std::move(entry)), references(references), currentField(nameField) {
     const Json& fields = this->entry.fields;
     if (!fields.contains(nameField)) Refuse("this field in every entry", fields);
@@ -17,7 +18,8 @@ EntryReader::EntryReader(std::string_view file, Entry entry, const char* nameFie
 }
 
 void EntryReader::Refuse(std::string_view expected, const Json& found) const {
-    throw AssetError(file, fmt::format("\"{}\": {}: expected {}, found {}", name, currentField, expected, found.dump()));
+    throw AssetError(
+        file, fmt::format("\"{}\": {}: expected {}, found {}", name, currentField, expected, found.dump()));
 }
 
 void EntryReader::RefuseUnknownFields() {
@@ -78,7 +80,8 @@ void EntryReader::Parse(const Json& json, std::vector<const Sprite*>& value) con
     int count = 0;
     Parse(json, count);
     const std::string stem = entry.fields.at("itemSprite");
-    for (int index = 0; index < count; ++index) value.push_back(FindSprite(fmt::format("{}_{}", stem, index)));
+    for (int index = 0; index < count; ++index)
+        value.push_back(FindSprite(fmt::format("{}_{}", stem, index)));
 }
 
 void EntryReader::Parse(const Json& json, const ItemBase*& value) const {

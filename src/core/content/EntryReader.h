@@ -21,7 +21,8 @@ struct References {
     MissingSprites missingSprites = MissingSprites::Tolerate;
 };
 
-/// Fills a definition from its entry. Every fault is an AssetError that names the file, the entry and the field.
+/// Fills a definition from its entry. Every fault is an AssetError that names the file, the entry and the
+/// field.
 class EntryReader {
 public:
     /// `nameField` is the field that every such entry has, and that tells it from the others.
@@ -90,7 +91,8 @@ private:
     }
 
     template <typename Table>
-    const typename Table::mapped_type& Resolve(const Table& table, const Json& json, std::string_view what) const {
+    const typename Table::mapped_type& Resolve(const Table& table, const Json& json,
+                                               std::string_view what) const {
         const auto found = json.is_string() ? table.find(json.get<std::string>()) : table.end();
         if (found == table.end()) Refuse(fmt::format("the name of {}", what), json);
         return found->second;

@@ -17,13 +17,16 @@ template <typename Definition>
 void VisitFields(Definition& definition, auto&& visit) {
 #define FIELD(name) visit(#name, definition.name)
     if constexpr (IsKind<Definition, ItemBase>) {
-        FIELD(itemID), FIELD(itemName), FIELD(itemSprite), FIELD(itemType), FIELD(stackLimit), FIELD(description), FIELD(burnTime), FIELD(itemCatagory), FIELD(metaData);
+        FIELD(itemID), FIELD(itemName), FIELD(itemSprite), FIELD(itemType), FIELD(stackLimit),
+            FIELD(description), FIELD(burnTime), FIELD(itemCatagory), FIELD(metaData);
     }
     if constexpr (IsKind<Definition, BlockBase>) {
-        FIELD(breakTime), FIELD(materialType), FIELD(colliderType), FIELD(blockDropMode), FIELD(altDropItems), FIELD(transparency), FIELD(isTrigger);
+        FIELD(breakTime), FIELD(materialType), FIELD(colliderType), FIELD(blockDropMode), FIELD(altDropItems),
+            FIELD(transparency), FIELD(isTrigger);
     }
     if constexpr (IsKind<Definition, ToolBase>) {
-        FIELD(efficientBlocks), FIELD(toolType), FIELD(speedMultiplier), FIELD(durability), FIELD(damage), FIELD(attackSpeed);
+        FIELD(efficientBlocks), FIELD(toolType), FIELD(speedMultiplier), FIELD(durability), FIELD(damage),
+            FIELD(attackSpeed);
     }
     if constexpr (IsKind<Definition, FoodBase>) {
         FIELD(foodValue);
@@ -47,7 +50,8 @@ void VisitFields(Definition& definition, auto&& visit) {
         FIELD(maxPowerStorage), FIELD(inputRate), FIELD(outputRate), FIELD(priority);
     }
     if constexpr (IsKind<Definition, GeneratorBase>) {
-        FIELD(recipes), FIELD(maxPowerStorage), FIELD(transferRate), FIELD(altSprites), FIELD(tileTypes), FIELD(inputsAmount), FIELD(energyGeneratedPerTick), FIELD(tickSpeed);
+        FIELD(recipes), FIELD(maxPowerStorage), FIELD(transferRate), FIELD(altSprites), FIELD(tileTypes),
+            FIELD(inputsAmount), FIELD(energyGeneratedPerTick), FIELD(tickSpeed);
     }
     if constexpr (IsKind<Definition, ThermalGeneratorBase>) {
         FIELD(maxLavaStorage), FIELD(lavaUsedPerOperation), FIELD(burnLength);
@@ -65,7 +69,9 @@ void VisitFields(Definition& definition, auto&& visit) {
         FIELD(maxLiquidStorage), FIELD(transferRate), FIELD(priority);
     }
     if constexpr (IsKind<Definition, MachineBase>) {
-        FIELD(recipes), FIELD(powered), FIELD(maxPowerStorage), FIELD(powerUsedPerOperation), FIELD(processTime), FIELD(inputsAmount), FIELD(outputAmount), FIELD(fuelSlot), FIELD(altSprites), FIELD(tileTypes);
+        FIELD(recipes), FIELD(powered), FIELD(maxPowerStorage), FIELD(powerUsedPerOperation),
+            FIELD(processTime), FIELD(inputsAmount), FIELD(outputAmount), FIELD(fuelSlot), FIELD(altSprites),
+            FIELD(tileTypes);
     }
     if constexpr (IsKind<Definition, WaterMachineBase>) {
         FIELD(maxWaterStorage), FIELD(waterUsedPerOperation);
@@ -74,10 +80,14 @@ void VisitFields(Definition& definition, auto&& visit) {
         FIELD(catagory), FIELD(recipeItems), FIELD(finalItem), FIELD(requiresWorkbench), FIELD(sortOrder);
     }
     if constexpr (IsKind<Definition, MachineRecipeBase>) {
-        FIELD(timeMultiplier), FIELD(powerMultiplier), FIELD(recipeItems), FIELD(finalItem), FIELD(altItems), FIELD(altFunctionRecipe);
+        FIELD(timeMultiplier), FIELD(powerMultiplier), FIELD(recipeItems), FIELD(finalItem), FIELD(altItems),
+            FIELD(altFunctionRecipe);
     }
     if constexpr (IsKind<Definition, TreeBase>) {
-        FIELD(name), FIELD(sapling), FIELD(log), FIELD(leaf), FIELD(silk), FIELD(infectedLeaf), FIELD(fruitDrop), FIELD(saplingChance), FIELD(fruitChance), FIELD(minGrowTime), FIELD(maxGrowTime), FIELD(minTreeHeight), FIELD(maxTreeHeight), FIELD(minLeafWidth), FIELD(maxLeafWidth), FIELD(minLeafDeacyTime), FIELD(maxLeafDecayTime);
+        FIELD(name), FIELD(sapling), FIELD(log), FIELD(leaf), FIELD(silk), FIELD(infectedLeaf),
+            FIELD(fruitDrop), FIELD(saplingChance), FIELD(fruitChance), FIELD(minGrowTime),
+            FIELD(maxGrowTime), FIELD(minTreeHeight), FIELD(maxTreeHeight), FIELD(minLeafWidth),
+            FIELD(maxLeafWidth), FIELD(minLeafDeacyTime), FIELD(maxLeafDecayTime);
     }
     if constexpr (IsKind<Definition, MobDropBase>) {
         FIELD(name), FIELD(dropChanceItems);
@@ -89,13 +99,17 @@ void VisitFields(Definition& definition, auto&& visit) {
         FIELD(title), FIELD(info), FIELD(image), FIELD(eventName), FIELD(objectiveNumRequired);
     }
     if constexpr (IsKind<Definition, Chapter>) {
-        FIELD(chapterTitle), FIELD(progressItems), FIELD(rewardsItems), FIELD(achievementName), FIELD(achievementSprite), FIELD(milestone), FIELD(leaderBoardName);
+        FIELD(chapterTitle), FIELD(progressItems), FIELD(rewardsItems), FIELD(achievementName),
+            FIELD(achievementSprite), FIELD(milestone), FIELD(leaderBoardName);
     }
     if constexpr (IsKind<Definition, TrackerWrapper>) {
-        FIELD(eventName), FIELD(objectiveStat), FIELD(objectiveNumRequired), FIELD(numRequired), FIELD(achievementName), FIELD(achievementSprite), FIELD(achievementDisplayName), FIELD(IsVisible), FIELD(statDisplayName);
+        FIELD(eventName), FIELD(objectiveStat), FIELD(objectiveNumRequired), FIELD(numRequired),
+            FIELD(achievementName), FIELD(achievementSprite), FIELD(achievementDisplayName), FIELD(IsVisible),
+            FIELD(statDisplayName);
     }
     if constexpr (IsKind<Definition, AdItemBracket>) {
-        FIELD(itemLine), FIELD(numOfItemsToShow), FIELD(numOfAltItemToShow), FIELD(mainRewardItems), FIELD(altRewardItems), FIELD(chapterCompletedRequired);
+        FIELD(itemLine), FIELD(numOfItemsToShow), FIELD(numOfAltItemToShow), FIELD(mainRewardItems),
+            FIELD(altRewardItems), FIELD(chapterCompletedRequired);
     }
 #undef FIELD
 }

@@ -33,7 +33,8 @@ struct AnimationClip {
     std::vector<Track> tracks;
     std::vector<Event> events;
 
-    AnimationClip& With(std::string channel, std::vector<Curve<float>::Key> keys, Easing easing = Easing::Smooth) {
+    AnimationClip& With(std::string channel, std::vector<Curve<float>::Key> keys,
+                        Easing easing = Easing::Smooth) {
         tracks.push_back({std::move(channel), {std::move(keys), easing}});
         return *this;
     }

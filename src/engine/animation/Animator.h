@@ -14,12 +14,12 @@
 namespace brindlecot {
 
 /// Plays clips into channels: named numbers that are handed to setters, such as a joint's angle or a panel's
-/// opacity. Each layer is in at most one state, and higher layers override lower ones on the channels they drive.
-/// While nothing moves it costs nothing.
+/// opacity. Each layer is in at most one state, and higher layers override lower ones on the channels they
+/// drive. While nothing moves it costs nothing.
 ///
 ///     animator.Bind("arm", [&arm](float degrees) { arm.SetRotation(degrees); });
-///     animator.AddState("Wave", AnimationClip{0.5f, Playback::Loop}.With("arm", {{0, 0}, {0.5f, 90}, {1, 0}}));
-///     animator.Play("Wave");
+///     animator.AddState("Wave", AnimationClip{0.5f, Playback::Loop}.With("arm", {{0, 0}, {0.5f, 90}, {1,
+///     0}})); animator.Play("Wave");
 class Animator final : public Component {
 public:
     /// As a transition's origin, any other state of the layer, or none. As its goal, no state.

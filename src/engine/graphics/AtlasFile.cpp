@@ -10,14 +10,16 @@ namespace brindlecot {
 using atlas_format::Point;
 using atlas_format::Run;
 
-AtlasFile::AtlasFile(std::filesystem::path atlasPath) : path(std::move(atlasPath)), file(path, std::ios::binary) {
+AtlasFile::AtlasFile(std::filesystem::path atlasPath)
+    : path(std::move(atlasPath)), file(path, std::ios::binary) {
     if (!file) Fail("cannot be read");
     atlas_format::Header header;
     Read(&header);
     if (header.magic != atlas_format::kMagic) Fail("is not a sprite atlas");
     while (sprites.size() < header.spriteCount) ReadSprite();
     pixelsStart = file.tellg();
-    if (std::filesystem::file_size(path) != pixelsStart + firstRun.back() * sizeof(Run)) Fail("has the wrong length");
+    if (std::filesystem::file_size(path) != pixelsStart + firstRun.back() * sizeof(Run))
+        Fail("has the wrong length");
 }
 
 Image AtlasFile::ReadPixels(const Sprite& sprite) {
@@ -43,15 +45,18 @@ void AtlasFile::ReadSprite() {
     std::vector<Point> outline(entry.outlineLength);
     Read(outline.data(), outline.size());
 
-    const auto inCells = [&](Point point) { return Vec2{point.x, entry.size.y - point.y} / Sprite::kUnitsPerCell; };
-    Sprite sprite{.name = std::move(name),
-                  .size = Vec2{entry.size.x, entry.size.y} / Sprite::kUnitsPerCell,
-                  .pivot = inCells(entry.pivot),
-                  .border = entry.border,
-                  .averageColour = Colour::Hex(entry.average[0] << 16 | entry.average[1] << 8 | entry.average[2]),
-                  .index = static_cast<int>(sprites.size()),
-                  .pixelWidth = entry.pixelWidth,
-                  .pixelHeight = entry.pixelHeight};
+    const auto inCells = [&](Point point) {
+        return Vec2{point.x, entry.size.y - point.y} / Sprite::kUnitsPerCell;
+    };
+    Sprite sprite{
+        .name = std::move(name),
+        .size = Vec2{entry.size.x, entry.size.y} / Sprite::kUnitsPerCell,
+        .pivot = inCells(entry.pivot),
+        .border = entry.border,
+        .averageColour = Colour::Hex(entry.average[0] << 16 | entry.average[1] << 8 | entry.average[2]),
+        .index = static_cast<int>(sprites.size()),
+        .pixelWidth = entry.pixelWidth,
+        .pixelHeight = entry.pixelHeight};
     for (const Point point : outline) sprite.outline.push_back(inCells(point) - sprite.pivot);
     sprites.push_back(std::move(sprite));
     firstRun.push_back(firstRun.back() + entry.runCount);

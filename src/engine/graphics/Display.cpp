@@ -24,8 +24,9 @@ bool IsSet(const char* variable) {
 }
 
 SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 int PitchOf(const Image& image) {
@@ -40,7 +41,8 @@ Display::VideoSystem::VideoSystem(Kind kind) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!IsSet("SDL_VIDEODRIVER")) {
         // Left to itself SDL would fall back on a window that nobody can see.
-        const std::string drivers = std::string(IsSet("DISPLAY") ? "x11," : "") + (IsSet("WAYLAND_DISPLAY") ? "wayland" : "");
+        const std::string drivers =
+            std::string(IsSet("DISPLAY") ? "x11," : "") + (IsSet("WAYLAND_DISPLAY") ? "wayland" : "");
         if (drivers.empty()) Fail("there is no display");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
@@ -54,12 +56,13 @@ Display::VideoSystem::~VideoSystem() {
 Display::Display(Kind kind, Vec2 size)
     : video(kind), window(nullptr, SDL_DestroyWindow), renderer(nullptr, SDL_DestroyRenderer) {
     const bool isShown = kind == Kind::Window;
-    window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                  static_cast<int>(size.y),
+    window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(size.x), static_cast<int>(size.y),
                                   SDL_WINDOW_OPENGL | (isShown ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN)));
     if (!window) Fail(SDL_GetError());
     if (isShown) SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | (isShown ? SDL_RENDERER_PRESENTVSYNC : 0)));
+    renderer.reset(SDL_CreateRenderer(window.get(), -1,
+                                      SDL_RENDERER_ACCELERATED | (isShown ? SDL_RENDERER_PRESENTVSYNC : 0)));
     if (!renderer) Fail(SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
 }
@@ -72,8 +75,8 @@ Vec2 Display::GetSize() const {
 }
 
 void Display::SetIcon(Image icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.GetPixels().data(), icon.GetWidth(), icon.GetHeight(), 0,
-                                                              PitchOf(icon), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.GetPixels().data(), icon.GetWidth(), icon.GetHeight(), 0, PitchOf(icon), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window.get(), surface);
     SDL_FreeSurface(surface);
 }
@@ -89,7 +92,9 @@ SDL_Texture* Display::CreateTexture(int width, int height) {
 void Display::Write(SDL_Texture* texture, int x, int y, Image image) {
     for (Pixel& pixel : image.GetPixels()) {
         if (pixel.a == kOpaque) continue;
-        const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + kOpaque / 2) / kOpaque); };
+        const auto scale = [&](int channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + kOpaque / 2) / kOpaque);
+        };
         pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
     }
     const SDL_Rect area{x, y, image.GetWidth(), image.GetHeight()};
@@ -99,7 +104,8 @@ void Display::Write(SDL_Texture* texture, int x, int y, Image image) {
 Image Display::Read(int width, int height) const {
     Image image(width, height);
     const SDL_Rect area{0, 0, width, height};
-    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, image.GetPixels().data(), PitchOf(image)) != 0) {
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, image.GetPixels().data(),
+                             PitchOf(image)) != 0) {
         return {};
     }
     for (Pixel& pixel : image.GetPixels()) pixel.a = kOpaque;

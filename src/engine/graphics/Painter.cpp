@@ -13,9 +13,12 @@ constexpr std::size_t kMaxBatchVertices = 16384;
 
 /// With premultiplied colours, light that adds is simply light that covers nothing.
 Pixel Premultiplied(Colour colour, Blend blend = Blend::Normal) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
     const float alpha = std::clamp(colour.a, 0.0f, 1.0f);
-    return {byte(colour.r * alpha), byte(colour.g * alpha), byte(colour.b * alpha), byte(blend == Blend::Normal ? alpha : 0)};
+    return {byte(colour.r * alpha), byte(colour.g * alpha), byte(colour.b * alpha),
+            byte(blend == Blend::Normal ? alpha : 0)};
 }
 
 Rect PartOf(const Rect& whole, const Rect& part) {
@@ -45,8 +48,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Colour tint, co
 
 void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, Colour tint, const Rect& part, Blend blend) {
     if (tint.a <= 0) return;
-    const float shrink = std::min(static_cast<float>(sprite.pixelWidth) * part.w / Distance(quad[0], quad[1]),
-                                  static_cast<float>(sprite.pixelHeight) * part.h / Distance(quad[0], quad[3]));
+    const float shrink =
+        std::min(static_cast<float>(sprite.pixelWidth) * part.w / Distance(quad[0], quad[1]),
+                 static_cast<float>(sprite.pixelHeight) * part.h / Distance(quad[0], quad[3]));
     const auto& region = pages.Get(sprite, shrink);
     const Pixel colour = Premultiplied(tint, blend);
     Add(region.texture, quad, PartOf(region.uv, part), colour, colour);
@@ -63,7 +67,8 @@ void Painter::DrawNineSlice(const Sprite& sprite, const Rect& rect, float pixels
     const Pixel colour = Premultiplied(tint);
     for (const int row : {0, 1, 2}) {
         for (const int column : {0, 1, 2}) {
-            Add(region.texture, ToQuad(Slice(lines, column, row)), Slice(uvLines, column, row), colour, colour);
+            Add(region.texture, ToQuad(Slice(lines, column, row)), Slice(uvLines, column, row), colour,
+                colour);
         }
     }
 }
@@ -116,7 +121,8 @@ void Painter::Clear(Colour colour) {
 void Painter::Flush() {
     if (vertices.empty()) return;
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(display.GetRenderer(), batchTexture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+    SDL_RenderGeometry(display.GetRenderer(), batchTexture,
+                       reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
     vertices.clear();
     indices.clear();

@@ -37,10 +37,9 @@ public:
     /// Size of what is being drawn into, in pixels.
     Vec2 GetSize() const { return size; }
 
-    void DrawSprite(const Sprite& sprite, const Rect& rect, Colour tint = kWhite,
-                    const Rect& part = kWhole);
-    void DrawSprite(const Sprite& sprite, const Quad& quad, Colour tint = kWhite,
-                    const Rect& part = kWhole, Blend blend = Blend::Normal);
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Colour tint = kWhite, const Rect& part = kWhole);
+    void DrawSprite(const Sprite& sprite, const Quad& quad, Colour tint = kWhite, const Rect& part = kWhole,
+                    Blend blend = Blend::Normal);
     /// Keeps the sprite's frame at `pixelsPerUnit` pixels a drawing unit (less where `rect` is too small for
     /// that) and stretches the rest. A sprite without a border is stretched whole.
     void DrawNineSlice(const Sprite& sprite, const Rect& rect, float pixelsPerUnit, Colour tint = kWhite);

@@ -55,7 +55,8 @@ void ParticleSystem::Draw(Painter& painter, const View& view) const {
     if (!IsPlaying()) return;
     const auto& light = GetStage().tileLight;
     Colour tint = colour;
-    if (effect.shaded && light) tint = tint * LightTint(light->GetBrightness(Cell::Nearest(GetObject().GetPosition())));
+    if (effect.shaded && light)
+        tint = tint * LightTint(light->GetBrightness(Cell::Nearest(GetObject().GetPosition())));
 
     for (const Spell& spell : spells) {
         const double elapsed = Now() - spell.start;
@@ -65,7 +66,8 @@ void ParticleSystem::Draw(Painter& painter, const View& view) const {
         for (int number = 1; number <= effect.burst; ++number) draw(-number, 0);
         const double end = std::min(elapsed, spell.stop - spell.start) * effect.rate;
         auto number = static_cast<std::int64_t>(std::max(elapsed - effect.lifetime.max, 0.0) * effect.rate);
-        for (; static_cast<double>(number) < end; ++number) draw(number, static_cast<double>(number) / effect.rate);
+        for (; static_cast<double>(number) < end; ++number)
+            draw(number, static_cast<double>(number) / effect.rate);
     }
 }
 
@@ -77,7 +79,8 @@ bool ParticleSystem::IsOver(const Spell& spell) const {
     return Now() >= spell.stop + effect.lifetime.max;
 }
 
-void ParticleSystem::DrawParticle(Painter& painter, const View& view, std::uint64_t seed, float age, Colour tint) const {
+void ParticleSystem::DrawParticle(Painter& painter, const View& view, std::uint64_t seed, float age,
+                                  Colour tint) const {
     Random random(seed);
     const auto draw = [&](ParticleTemplate::Range range) { return random.Range(range.min, range.max); };
     const float life = age / draw(effect.lifetime);
@@ -92,8 +95,10 @@ void ParticleSystem::DrawParticle(Painter& painter, const View& view, std::uint6
     const Vec2 across{arm.y, -arm.x};
 
     const Colour own = effect.palette[random.Range(0, static_cast<int>(effect.palette.size()))];
-    const Rect crumb{draw({kCrumb / 2, 1 - kCrumb * 3 / 2}), draw({kCrumb / 2, 1 - kCrumb * 3 / 2}), kCrumb, kCrumb};
-    painter.DrawSprite(picture ? *picture : *effect.sprite, Quad{centre - arm, centre + across, centre + arm, centre - across},
+    const Rect crumb{draw({kCrumb / 2, 1 - kCrumb * 3 / 2}), draw({kCrumb / 2, 1 - kCrumb * 3 / 2}), kCrumb,
+                     kCrumb};
+    painter.DrawSprite(picture ? *picture : *effect.sprite,
+                       Quad{centre - arm, centre + across, centre + arm, centre - across},
                        tint * own * effect.colours.Evaluate(life), picture ? crumb : Painter::kWhole,
                        effect.additive ? Blend::Additive : Blend::Normal);
 }

@@ -14,8 +14,11 @@ using Templates = std::map<std::string, ParticleTemplate, std::less<>>;
 
 /// From "#rrggbb" or "#rrggbbaa".
 Colour ReadColour(const std::string& text) {
-    const auto hex = [&](std::size_t from, std::size_t length) { return std::stoul(text.substr(from, length), nullptr, 16); };
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) throw std::invalid_argument(text + " is no colour");
+    const auto hex = [&](std::size_t from, std::size_t length) {
+        return std::stoul(text.substr(from, length), nullptr, 16);
+    };
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
+        throw std::invalid_argument(text + " is no colour");
     return Colour::Hex(hex(1, 6), text.size() == 9 ? static_cast<float>(hex(7, 2)) / 255 : 1);
 }
 
@@ -29,7 +32,8 @@ std::vector<Colour> ReadColours(const json& entry, const char* field) {
 Gradient EvenlySpaced(const std::vector<Colour>& colours) {
     Gradient gradient;
     const float step = 1 / std::max(static_cast<float>(colours.size()) - 1, 1.0f);
-    for (const Colour colour : colours) gradient.keys.push_back({step * static_cast<float>(gradient.keys.size()), colour});
+    for (const Colour colour : colours)
+        gradient.keys.push_back({step * static_cast<float>(gradient.keys.size()), colour});
     return gradient;
 }
 

@@ -8,7 +8,8 @@
 
 namespace brindlecot {
 
-/// A kind of particle effect, from `data/particles*.json`. Lengths are in cells, times in seconds, angles in degrees.
+/// A kind of particle effect, from `data/particles*.json`. Lengths are in cells, times in seconds, angles in
+/// degrees.
 struct ParticleTemplate {
     /// Each particle draws its own value between the two.
     struct Range {

@@ -14,7 +14,8 @@ struct View;
 /// Later layers cover earlier ones, whatever the orders within them.
 enum class SortingLayer : std::uint8_t { Background, Default, Character, Foreground, FrontEffects };
 
-/// A component that cameras draw while it is active: by sorting layer, then by rising order, then oldest first.
+/// A component that cameras draw while it is active: by sorting layer, then by rising order, then oldest
+/// first.
 class Renderer : public Component {
 public:
     SortingLayer GetSortingLayer() const { return sortingLayer; }

@@ -12,8 +12,8 @@ namespace brindlecot {
 struct Sprite;
 
 /// Packs sprites into shared textures as they are first drawn, so that start-up and memory pay only for the
-/// sprites in use. A sprite drawn small gets a halved copy, which keeps it from shimmering; every copy repeats
-/// its edge pixels outwards, which keeps seams from showing between tiles.
+/// sprites in use. A sprite drawn small gets a halved copy, which keeps it from shimmering; every copy
+/// repeats its edge pixels outwards, which keeps seams from showing between tiles.
 class SpritePages {
 public:
     struct Region {

@@ -8,7 +8,8 @@
 
 namespace brindlecot {
 
-Texture::Texture(Image image) : width(image.GetWidth()), height(image.GetHeight()), pending(std::move(image)) {}
+Texture::Texture(Image image)
+    : width(image.GetWidth()), height(image.GetHeight()), pending(std::move(image)) {}
 
 Texture::Texture(int width, int height) : width(width), height(height) {}
 

@@ -35,13 +35,15 @@ private:
 /// Machines go on completing objectives while the guide is open.
 class ChapterCount final : public Label {
 public:
-    explicit ChapterCount(const Chapter& chapter) : Label({}, Theme::kText.Sized(20).OneLine()), chapter(chapter) {
+    explicit ChapterCount(const Chapter& chapter)
+        : Label({}, Theme::kText.Sized(20).OneLine()), chapter(chapter) {
         Update(0);
     }
 
 private:
     void Update(float /*seconds*/) override {
-        SetText(FormatCount(GetProgress().CountDone(chapter), static_cast<int>(chapter.progressItems.size())));
+        SetText(
+            FormatCount(GetProgress().CountDone(chapter), static_cast<int>(chapter.progressItems.size())));
     }
 
     const Chapter& chapter;
@@ -120,7 +122,8 @@ void GuideUI::ShowObjectives() {
     objectives->RemoveChildren();
     nextObjective = nullptr;
     for (const ProgressItem& objective : GetChapter().progressItems) {
-        auto& row = objectives->Add<ProgressRow>(objective.image, TrName(objective.title), Tr(objective.title));
+        auto& row =
+            objectives->Add<ProgressRow>(objective.image, TrName(objective.title), Tr(objective.title));
         row.SetId(fmt::format("guide.objective.{}", objectives->GetChildren().size() - 1));
         row.SetProgress(GetProgress().IsDone(objective), GetProgress().GetStat(objective.eventName),
                         objective.objectiveNumRequired);

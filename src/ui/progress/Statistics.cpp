@@ -17,7 +17,8 @@ std::string Line(std::string_view key, std::string_view value) {
 // Whatever is crafted is picked up from the output slot too.
 float ShownValue(const ProgressManager& progress, std::string_view eventName) {
     const float value = progress.GetStat(eventName);
-    return eventName == Stats::kItemsPickedUp ? std::max(value - progress.GetStat(Stats::kItemsCrafted), 0.0f) : value;
+    return eventName == Stats::kItemsPickedUp ? std::max(value - progress.GetStat(Stats::kItemsCrafted), 0.0f)
+                                              : value;
 }
 
 }  // namespace

@@ -31,10 +31,11 @@ struct Lesson {
 };
 
 /// Along the course that WorldStart lays out.
-constexpr Lesson kLessons[] = {{"tutorial.walk", "icon_arrow_right", {-1, 5.5f}},   {"tutorial.jump", "icon_arrow_up", {6.7f, 6}},
-                               {"tutorial.break", "oak_log", {14.5f, 5.5f}},  {"tutorial.craft", "icon_bag", {25, 5.5f}},
-                               {"tutorial.build", "oak_planks", {33, 6.5f}},  {"tutorial.use", "workbench", {43, 9.3f}},
-                               {"tutorial.layers", "icon_layers", {52, 8.5f}}, {"tutorial.end", "icon_book", {61, 9.6f}}};
+constexpr Lesson kLessons[] = {
+    {"tutorial.walk", "icon_arrow_right", {-1, 5.5f}}, {"tutorial.jump", "icon_arrow_up", {6.7f, 6}},
+    {"tutorial.break", "oak_log", {14.5f, 5.5f}},      {"tutorial.craft", "icon_bag", {25, 5.5f}},
+    {"tutorial.build", "oak_planks", {33, 6.5f}},      {"tutorial.use", "workbench", {43, 9.3f}},
+    {"tutorial.layers", "icon_layers", {52, 8.5f}},    {"tutorial.end", "icon_book", {61, 9.6f}}};
 constexpr std::size_t kLessonsShownAtOnce = 3;
 constexpr Vec2 kZoneSize{10, 40};
 constexpr Place kBelowButton = Place::At(Align::Bottom, {0, 70}, {64, 64});

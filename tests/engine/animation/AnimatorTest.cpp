@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "support/EngineTest.h"
 
 namespace brindlecot {
@@ -14,7 +13,9 @@ protected:
 
     /// Two seconds from 0 to 100.
     static AnimationClip Ramp(Playback playback) {
-        return AnimationClip{2, playback}.With("value", {{0, 0}, {1, 100}}, Easing::Linear).WithEvent(1, "end");
+        return AnimationClip{2, playback}
+            .With("value", {{0, 0}, {1, 100}}, Easing::Linear)
+            .WithEvent(1, "end");
     }
 
     Animator& animator = CreateObject().AddComponent<Animator>();
