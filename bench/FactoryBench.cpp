@@ -14,7 +14,8 @@ struct Piece {
     const char* name;
 };
 
-/// Sand goes from a chest through a furnace into another chest; a generator feeds the furnace through a cable.
+/// Sand goes from a chest through a furnace into another chest; a generator feeds the furnace through a
+/// cable.
 constexpr Piece kLine[] = {{{0, 0}, "Oak Chest"},
                            {{1, 0}, "Basic Extracting Pipe"},
                            {{2, 0}, "Basic Item Pipe"},
@@ -34,7 +35,9 @@ Cell OriginOf(int number) {
 SavedList WorldOf(int copies, std::span<const Piece> pieces) {
     SavedList world = Sandbox::FlatWorld();
     for (int copy = 0; copy < copies; ++copy) {
-        for (const Piece& piece : pieces) world.savableBlocks.baseBlockDictionary[kMainLayer].Set(OriginOf(copy) + piece.offset, piece.name);
+        for (const Piece& piece : pieces)
+            world.savableBlocks.baseBlockDictionary[kMainLayer].Set(OriginOf(copy) + piece.offset,
+                                                                    piece.name);
     }
     return world;
 }
@@ -44,8 +47,10 @@ SavedList Factory(int lines) {
     SavableBlocks& blocks = world.savableBlocks;
     for (int line = 0; line < lines; ++line) {
         const Cell origin = OriginOf(line);
-        for (int x : {1, 4}) blocks.rotatableBlockDictionary[kMainLayer].Set(origin + Cell{x, 0}, FacingDirect::RIGHT);
-        blocks.containerDictionary[kMainLayer].FindOrAdd(origin).items = {ToSavedStack(Sandbox::Units("Sand", 99))};
+        for (int x : {1, 4})
+            blocks.rotatableBlockDictionary[kMainLayer].Set(origin + Cell{x, 0}, FacingDirect::RIGHT);
+        blocks.containerDictionary[kMainLayer].FindOrAdd(origin).items = {
+            ToSavedStack(Sandbox::Units("Sand", 99))};
     }
     return world;
 }
@@ -76,7 +81,8 @@ void FrameOfABusyFactory(benchmark::State& state) {
     state.counters["bytes_per_block"] = (HeapBytes() - heapBefore) / static_cast<double>(state.range());
     state.counters["rss_mib"] = ResidentMebibytes();
     for (int line = 0; line < CountLines(state); ++line)
-        state.counters["glass_made"] += Sandbox::CountIn(Sandbox::BlockAt<IIntemOutput>(OriginOf(line) + kLastChest).GetItems(), "Glass");
+        state.counters["glass_made"] +=
+            Sandbox::CountIn(Sandbox::BlockAt<IIntemOutput>(OriginOf(line) + kLastChest).GetItems(), "Glass");
 }
 BENCHMARK(FrameOfABusyFactory)->Arg(10'000)->Arg(100'000)->Iterations(1'200)->Unit(benchmark::kMillisecond);
 
@@ -125,9 +131,11 @@ void EnterAndLeaveAFactory(benchmark::State& state) {
 BENCHMARK(EnterAndLeaveAFactory)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 /// Squares of four, in which energy or items go round for ever once they have been charged.
-void Circulate(benchmark::State& state, const char* name, double secondsPerTick, const std::function<void(Cell)>& charge) {
+void Circulate(benchmark::State& state, const char* name, double secondsPerTick,
+               const std::function<void(Cell)>& charge) {
     constexpr int kSquares = 2'500;
-    const std::array square{Piece{{0, 0}, name}, Piece{{1, 0}, name}, Piece{{0, 1}, name}, Piece{{1, 1}, name}};
+    const std::array square{Piece{{0, 0}, name}, Piece{{1, 0}, name}, Piece{{0, 1}, name},
+                            Piece{{1, 1}, name}};
     Sandbox sandbox;
     sandbox.StartWorld(WorldOf(kSquares, square));
     for (int copy = 0; charge && copy < kSquares; ++copy) {
@@ -137,15 +145,26 @@ void Circulate(benchmark::State& state, const char* name, double secondsPerTick,
     const std::size_t allocationsBefore = CountAllocations();
     for (auto _ : state) sandbox.Run(1s);
 
-    const double ticks = static_cast<double>(state.iterations()) * kSquares * std::ssize(square) / secondsPerTick;
-    state.counters["allocations_per_tick"] = static_cast<double>(CountAllocations() - allocationsBefore) / ticks;
-    state.counters["per_tick"] = benchmark::Counter(ticks, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double ticks =
+        static_cast<double>(state.iterations()) * kSquares * std::ssize(square) / secondsPerTick;
+    state.counters["allocations_per_tick"] =
+        static_cast<double>(CountAllocations() - allocationsBefore) / ticks;
+    state.counters["per_tick"] =
+        benchmark::Counter(ticks, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(Circulate, cables, "Basic Cable", 1.25, [](Cell cell) { std::ignore = Sandbox::BlockAt<IElectrical>(cell).AddEnergy(190); })
-    ->Iterations(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Circulate, pipes, "Basic Item Pipe", 0.75, [](Cell cell) { for (int unit = 0; unit < 20; ++unit) Feed(cell, "Sand"); })
-    ->Iterations(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Circulate, stopped, "Basic Item Pipe", 0.75, {})->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Circulate, cables, "Basic Cable", 1.25,
+                  [](Cell cell) { std::ignore = Sandbox::BlockAt<IElectrical>(cell).AddEnergy(190); })
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Circulate, pipes, "Basic Item Pipe", 0.75,
+                  [](Cell cell) {
+                      for (int unit = 0; unit < 20; ++unit) Feed(cell, "Sand");
+                  })
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Circulate, stopped, "Basic Item Pipe", 0.75, {})
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

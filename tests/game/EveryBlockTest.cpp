@@ -14,7 +14,8 @@ constexpr Cell kCell{-1, 2};
 std::vector<std::string> PlaceableItems() {
     std::vector<std::string> names;
     for (const ItemBase* item : GetData().ReturnAllItems()) {
-        if (Placement::IsPlaceable(*item) && item->itemName != ItemNames::kFillerBlock) names.push_back(item->itemName);
+        if (Placement::IsPlaceable(*item) && item->itemName != ItemNames::kFillerBlock)
+            names.push_back(item->itemName);
     }
     return names;
 }
@@ -30,7 +31,8 @@ class EveryBlockTest : public GameTest {
 protected:
     void PrepareSoilFor(const ItemBase& item) {
         const bool isCrop = ItemIds::Contains(ItemIds::kSeeds, item.itemID);
-        GetWorld().RenameTile({kCell.Below()}, *GetData().GetBlockByName(isCrop ? ItemNames::kTilledDirt : ItemNames::kDirt));
+        GetWorld().RenameTile({kCell.Below()},
+                              *GetData().GetBlockByName(isCrop ? ItemNames::kTilledDirt : ItemNames::kDirt));
     }
 
     /// Two walls beside the cell would keep a bed out, so only fluids get them.

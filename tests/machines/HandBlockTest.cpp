@@ -22,7 +22,8 @@ protected:
     /// Without the time that touches take.
     static int Offer(std::string_view itemName, int taps) {
         int taken = 0;
-        for (int i = 0; i < taps; ++i) taken += BlockAt<IInteractable>(kSite).Interact(Item(itemName), 0) ? 1 : 0;
+        for (int i = 0; i < taps; ++i)
+            taken += BlockAt<IInteractable>(kSite).Interact(Item(itemName), 0) ? 1 : 0;
         return taken;
     }
 };

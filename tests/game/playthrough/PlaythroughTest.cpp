@@ -16,7 +16,7 @@ using namespace Plot;
 constexpr int kWestEnd = -5;
 constexpr int kEastEnd = 24;
 
-/// Plays a new survival world to its end as the guide describes it, by touch alone.
+/// Plays a new survival world to its end, by touch alone. BRINDLECOT_SEED chooses another run of luck.
 class PlaythroughTest : public GameTest {
 protected:
     void OneSmallTree() {
