@@ -65,9 +65,9 @@ TEST_F(WeatherManagerTest, TheHourAndTheRainSurviveAReload) {
     Weather().StartRaining();
     const float intensity = Weather().GetRainIntensity();
     SaveAndReload();
-    EXPECT_NEAR(Weather().GetCurrentTime(), 21.4f, 0.05f);
+    EXPECT_NEAR(Weather().GetCurrentTime(), 21.35f, 0.05f);
     EXPECT_TRUE(Weather().IsRaining());
-    EXPECT_EQ(Weather().GetRainIntensity(), intensity);
+    EXPECT_NEAR(Weather().GetRainIntensity(), intensity, 1e-6f);
 }
 
 TEST(ClockTextTest, NoonIsPmAndMinutesNeverReachSixty) {

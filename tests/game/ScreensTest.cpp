@@ -19,12 +19,7 @@ protected:
 
     void Check(std::string_view screen) {
         Run(0.3s);
-        std::vector<std::string> faults = FindScreenFaults();
-        // The tutorial's signs hang in the world, and leave the screen with it.
-        std::erase_if(faults, [](const std::string& fault) {
-            return fault.starts_with("tutorial.") && fault.ends_with("off screen");
-        });
-        EXPECT_THAT(faults, testing::IsEmpty()) << "on " << screen;
+        EXPECT_THAT(FindScreenFaults(), testing::IsEmpty()) << "on " << screen;
         if (const char* shots = std::getenv("BRINDLECOT_SHOTS")) {
             driver->Shot(std::filesystem::path(shots) /
                          fmt::format("{}_{}_{}.png", GetParam().language, GetParam().width, screen));

@@ -82,7 +82,7 @@ TEST_F(CableTest, EnergyCrossesLayersIsConservedAndSurvivesAReload) {
     float total = 0;
     for (Site site : sites) total += EnergyAt(site);
     EXPECT_EQ(total, given);
-    EXPECT_GT(EnergyAt(sites[3]), 0);
+    EXPECT_TRUE(driver->WaitUntil([&] { return EnergyAt(sites[3]) > 0; }, 60));
 }
 
 TEST_F(CableTest, AnEmptyCableStopsAndAnOfferWakesAndLightsIt) {

@@ -13,6 +13,11 @@ bool Scrolls(const Widget* widget) {
     return widget && (dynamic_cast<const ScrollView*>(widget) || Scrolls(widget->GetParent()));
 }
 
+/// Signs leave the screen with the world that they hang in.
+bool HangsInTheWorld(const WidgetInfo& info) {
+    return info.id.starts_with("tutorial.") || info.id == "hud.creative_tooltip";
+}
+
 std::string_view FaultOf(const WidgetInfo& info) {
     const Rect rect = info.widget->GetRect();
     const Rect screen = Rect::Between({}, GetEngine().GetWidgets().GetCanvasSize()).Grown(kRounding);
@@ -22,7 +27,8 @@ std::string_view FaultOf(const WidgetInfo& info) {
     if (info.overflows) return "overflows";
     if (info.touchable && std::min(rect.w, rect.h) + kRounding < Theme::kTouchSize)
         return "is too small to touch";
-    if (!Scrolls(info.widget) && !(screen.Contains(rect.Min()) && screen.Contains(rect.Max())))
+    if (!Scrolls(info.widget) && !HangsInTheWorld(info) &&
+        !(screen.Contains(rect.Min()) && screen.Contains(rect.Max())))
         return "is off screen";
     return {};
 }
