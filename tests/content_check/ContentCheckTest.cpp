@@ -80,6 +80,10 @@ TEST(ContentCheckTest, ATextMissingFromALanguageIsRefused) {
     write("data/items/a.json",
           R"({"itemName": "{tier} Core", "description": "A core.", "rows": {"tier": ["Basic"]}})");
     write("Localisation/En/menu.json", R"({"Play": "Play", "Quit": "Quit"})");
+    for (const char* code : {"Ar", "Es", "Fr", "Ja", "Pt", "Ru"}) {
+        write(fmt::format("Localisation/{}/menu.json", code).c_str(),
+              R"({"Play": "-", "Quit": "-", "Basic Core": "-", "name:Basic Core": "-"})");
+    }
     write("Localisation/De/menu.json", R"({"Play": "Spielen", "name:Basic Core": "Einfacher Kern"})");
 
     EXPECT_THAT(CheckTexts(assets.GetPath()),

@@ -31,8 +31,7 @@ std::vector<std::string> CheckTexts(const std::filesystem::path& assets) {
 
     std::vector<std::string> faults;
     for (const Language& language : kLanguages) {
-        if (language.code == englishCode || !std::filesystem::exists(assets / "Localisation" / language.code))
-            continue;
+        if (language.code == englishCode) continue;
         for (const auto& missing : english.FindMissing(TextSources::ReadLanguage(assets, language.code))) {
             faults.push_back(
                 fmt::format("Localisation/{}: \"{}\": expected a translation", language.code, missing.key));
