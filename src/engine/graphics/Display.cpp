@@ -117,3 +117,10 @@ void Display::Present() {
 }
 
 }  // namespace brindlecot
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the OpenGL driver is unloaded, what its globals held looks like a leak of ours.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
