@@ -52,7 +52,11 @@ bool ExportPipe::PullOneUnit(FacingDirect side) {
     // By value: taking the last unit empties the source's slot.
     for (const ItemAndAmount stack : source->GetItems()) {
         if (stack.IsEmpty() || IsFullWithItem(stack.item->itemID, stack.metaData)) continue;
-        if (source->TakeItem(*stack.item, stack.metaData)) return AddItem(*stack.item, side, stack.metaData);
+        if (!source->TakeItem(*stack.item, stack.metaData)) continue;
+        if (!IsDestroyed()) return AddItem(*stack.item, side, stack.metaData);
+        // The source was a breaker that faced this pipe and was only waiting for room.
+        Drop({stack.item, 1, stack.metaData});
+        break;
     }
     return false;
 }

@@ -1,3 +1,4 @@
+#include "machines/powered/BlockBreaker.h"
 #include "support/PipeTest.h"
 #include "transport/ExportPipe.h"
 #include "transport/FilterPipe.h"
@@ -121,6 +122,26 @@ TEST_F(ItemPipeTest, AHopperPullsFromAHopperAboveWhateverThatOneFaces) {
     Fill(upper.Above(), "Dirt", 4);
     Run(10s);
     EXPECT_EQ(In(DOWN, "Dirt"), 4);
+}
+
+TEST_F(ItemPipeTest, AHopperBrokenByTheBreakerItMakesRoomInDropsWhatItTook) {
+    const Site above = kPipe.Above();
+    Place("Basic Block Breaker", above);
+    Place("Stone", kPipe);
+    Settle();
+    Face(above, DOWN);
+    auto& breaker = BlockAt<BlockBreaker>(above);
+    for (int slot = 0; slot < breaker.GetOutputs().GetSize(); ++slot)
+        breaker.GetOutputs().Set(slot, {&Item("Sand"), 1, 0});
+    breaker.AddEnergy(100);
+    Run(5s);
+    ASSERT_TRUE(breaker.GetCycle().HasEnded());
+
+    GetWorld().RemoveTile(kPipe);
+    Place("Hopper", kPipe);
+    Run(0.4s);
+    EXPECT_EQ(In(UP, "Hopper"), 1);
+    EXPECT_THAT(Drops(), ElementsAre(Stack("Sand", 1)));
 }
 
 TEST_F(ItemPipeTest, TheAllSidesVariantPullsFromEveryNeighbourAndPushesOnward) {
