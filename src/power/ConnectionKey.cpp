@@ -54,7 +54,8 @@ float ConnectionKey::GetRotation() const {
 
 void ConnectionKey::Show(const BlockComponent& block, std::span<const Sprite* const> sprites,
                          int base) const {
-    block.Reshape(*sprites[static_cast<std::size_t>(base + GetSpriteOffset())]);
+    const int index = base + GetSpriteOffset();
+    block.Reshape(*sprites[static_cast<std::size_t>(index)]);
     block.GetObject().SetRotation(GetRotation());
 }
 

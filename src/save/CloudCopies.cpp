@@ -47,7 +47,7 @@ struct CloudCopies::Pull {
 
 template <typename Answer>
 std::function<void(const Answer&)> CloudCopies::WithDeadline(Answer whenLate, auto next) {
-    const auto once = [next, isAnswered = std::make_shared<bool>()](const Answer& answer) {
+    auto once = [next, isAnswered = std::make_shared<bool>()](const Answer& answer) {
         if (!std::exchange(*isAnswered, true)) next(answer);
     };
     StartTimer("StopWaiting", MAX_CLOUD_LOAD_TIME, [once, whenLate] { once(whenLate); });

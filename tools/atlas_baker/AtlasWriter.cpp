@@ -79,6 +79,7 @@ std::vector<BakedSprite> BakeAll(const ArtDocument& document) {
     const unsigned workerCount = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
     std::vector<BakedSprite> sprites(symbols.size());
     std::vector<std::future<void>> workers;
+    workers.reserve(workerCount);
     for (unsigned first = 0; first < workerCount; ++first) {
         workers.push_back(std::async(std::launch::async, [&, first] {
             const Rasteriser rasteriser(svg);

@@ -14,7 +14,7 @@ constexpr std::size_t kMaxBatchVertices = 16384;
 /// With premultiplied colours, light that adds is simply light that covers nothing.
 Pixel Premultiplied(Colour colour, Blend blend = Blend::Normal) {
     const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.0f, 1.0f) * 255));
     };
     const float alpha = std::clamp(colour.a, 0.0f, 1.0f);
     return {byte(colour.r * alpha), byte(colour.g * alpha), byte(colour.b * alpha),
