@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content_check/ContentCheck.h"
+#include "core/text/Languages.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "text_tables/TextSources.h"
@@ -79,11 +80,11 @@ TEST(ContentCheckTest, ATextMissingFromALanguageIsRefused) {
     };
     write("data/items/a.json",
           R"({"itemName": "{tier} Core", "description": "A core.", "rows": {"tier": ["Basic"]}})");
-    write("Localisation/En/menu.json", R"({"Play": "Play", "Quit": "Quit"})");
-    for (const char* code : {"Ar", "Es", "Fr", "Ja", "Pt", "Ru"}) {
-        write(fmt::format("Localisation/{}/menu.json", code).c_str(),
+    for (const Language& language : kLanguages) {
+        write(fmt::format("Localisation/{}/menu.json", language.code).c_str(),
               R"({"Play": "-", "Quit": "-", "Basic Core": "-", "name:Basic Core": "-"})");
     }
+    write("Localisation/En/menu.json", R"({"Play": "Play", "Quit": "Quit"})");
     write("Localisation/De/menu.json", R"({"Play": "Spielen", "name:Basic Core": "Einfacher Kern"})");
 
     EXPECT_THAT(CheckTexts(assets.GetPath()),

@@ -11,18 +11,19 @@ struct Language {
     std::string_view deviceCode;
     std::string_view englishName;
     std::string_view ownName;
+    std::string_view invitation;  ///< On its button of the launch screen.
 };
 
 /// A language's position here is its number in the settings.
 inline constexpr std::array<Language, 8> kLanguages{{
-    {"Ar", "ar", "Arabic", "العربية"},
-    {"De", "de", "German", "Deutsch"},
-    {"En", "en", "English", "English"},
-    {"Es", "es", "Spanish", "Español"},
-    {"Fr", "fr", "French", "Français"},
-    {"Ja", "ja", "Japanese", "日本語"},
-    {"Pt", "pt", "Portuguese", "Português"},
-    {"Ru", "ru", "Russian", "Русский"},
+    {"Ar", "ar", "Arabic", "العربية", "العب بالعربية"},
+    {"De", "de", "German", "Deutsch", "Auf Deutsch spielen"},
+    {"En", "en", "English", "English", "Play in English"},
+    {"Es", "es", "Spanish", "Español", "Jugar en español"},
+    {"Fr", "fr", "French", "Français", "Jouer en français"},
+    {"Ja", "ja", "Japanese", "日本語", "日本語でプレイ"},
+    {"Pt", "pt", "Portuguese", "Português", "Jogar em português"},
+    {"Ru", "ru", "Russian", "Русский", "Играть на русском"},
 }};
 
 inline constexpr int kEnglish = 2;

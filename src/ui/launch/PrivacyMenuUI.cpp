@@ -14,12 +14,6 @@
 namespace brindlecot {
 namespace {
 
-/// The play button of each language, in that language.
-constexpr std::array<const char*, kLanguages.size()> kLanguageTexts{
-    "العب بالعربية",     "Auf Deutsch spielen", "Play in English",    "Jugar en español",
-    "Jouer en français", "日本語でプレイ",      "Jogar em português", "Играть на русском",
-};
-
 bool WasAcceptedBefore() {
     using namespace StoredSettings;
     if (!kPrivacyAccepted.Exists()) kPrivacyAccepted.SetOn(false);
@@ -50,10 +44,10 @@ void PrivacyMenuUI::OnFirstFrame() {
 
 void PrivacyMenuUI::AddPlayButtons(TitleScreen& screen) {
     const int language = SpokenLanguage(LocalisationManager::Get().GetLanguageInt());
-    screen.AddPlayButton(language == kEnglish ? Tr("Play") : kLanguageTexts[language],
+    screen.AddPlayButton(language == kEnglish ? Tr("Play") : std::string(kLanguages[language].invitation),
                          [this] { PlayPressed(); });
     if (language == kEnglish) return;
-    screen.GetControls().Add<Button>(Place::Height(72), "launch.play_english", kLanguageTexts[kEnglish],
+    screen.GetControls().Add<Button>(Place::Height(72), "launch.play_english", std::string(kLanguages[kEnglish].invitation),
                                      [this] { PlayPressedEnglish(); });
 }
 
