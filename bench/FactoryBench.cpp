@@ -147,8 +147,8 @@ void Circulate(benchmark::State& state, const char* name, double secondsPerTick,
 
     const double ticks =
         static_cast<double>(state.iterations()) * kSquares * std::ssize(square) / secondsPerTick;
-    state.counters["allocations_per_tick"] =
-        static_cast<double>(CountAllocations() - allocationsBefore) / ticks;
+    // The HUD makes a few in any world: compare with the stopped pipes.
+    state.counters["allocations"] = static_cast<double>(CountAllocations() - allocationsBefore);
     state.counters["per_tick"] =
         benchmark::Counter(ticks, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
