@@ -68,7 +68,7 @@ void WorldSaveManager::CreateNewSave(const std::string& saveName, bool isCreativ
                                      const CreateCallback& callback) {
     if (WorldFiles::CheckName(saveName) == NameFault::NotPlain) return;
     // A copy: the callback may close the dialog that owns the name.
-    const std::string name = saveName;
+    const std::string name = saveName;  // NOLINT(performance-unnecessary-copy-initialization)
     const std::string_view errorKey = TryToCreate(name, isCreative);
     if (!errorKey.empty()) return callback(false, Localised(errorKey));
     callback(true, "");

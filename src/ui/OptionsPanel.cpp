@@ -68,6 +68,7 @@ void OptionsPanel::AddVolume(std::string id, const StoredSetting<float>& setting
 
 void OptionsPanel::AddLanguages() {
     std::vector<Text> names;
+    names.reserve(kLanguages.size());
     for (const Language& language : kLanguages) names.emplace_back(std::string(language.ownName));
     auto& row = sound.Add<Row>(Place::Height(Theme::kTouchSize + Theme::kGap));
     row.Add<Picture>(Place::Size(36, 36), "icon_globe");

@@ -56,7 +56,8 @@ std::optional<Options> ReadOptions(std::span<char*> arguments) {
         if (argument == "--draw") {
             options.config.drawEveryFrame = true;
         } else if (argument.starts_with("--")) {
-            if (++i == arguments.size() || !ReadOption(argument, arguments[i], options.config))
+            ++i;
+            if (i == arguments.size() || !ReadOption(argument, arguments[i], options.config))
                 return std::nullopt;
         } else if (options.script.empty()) {
             options.script = argument;

@@ -49,9 +49,11 @@ void FillInAll(Json& value, Entry& entry) {
 /// Removes the entry's table of columns, if it has one, and gives it with the columns of its groups added.
 std::optional<Json> TakeTable(Json& fields) {
     std::optional<Json> table = Take(fields, "rows");
-    if (!table && (table = Take(fields, "tiers")))
+    if (!table) {
+        table = Take(fields, "tiers");
+        if (!table) return std::nullopt;
         (*table)["tier"] = {"Basic", "Advanced", "Elite", "Ultimate"};
-    if (!table) return std::nullopt;
+    }
     Json columns = Take(fields, "columns").value_or(Json::object());
     columns.update(*table);
     const auto fits = [&](const Json& column) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpritePages.h"

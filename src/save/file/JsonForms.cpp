@@ -53,7 +53,7 @@ void AppendPlainRun(std::string& out, std::string_view& text) {
         return byte >= ' ' && byte <= kLastAscii && byte != '"' && byte != '\\';
     };
     const auto length = static_cast<std::size_t>(std::ranges::find_if_not(text, isPlain) - text.begin());
-    out.append(text.data(), length);
+    out.append(text.substr(0, length));
     text.remove_prefix(length);
 }
 

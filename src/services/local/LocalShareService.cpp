@@ -42,7 +42,7 @@ ServiceStatus LocalShareService::OpenSheet(const ShareRequest& request) {
 std::optional<std::filesystem::path> LocalShareService::SaveCopy(std::string_view png,
                                                                  std::string_view text) const {
     for (int number = 1;; ++number) {
-        const std::filesystem::path path = folder / fmt::format("Brindlecot {}.png", number);
+        std::filesystem::path path = folder / fmt::format("Brindlecot {}.png", number);
         std::error_code ignored;
         if (std::filesystem::exists(path, ignored)) continue;
         if (Files::WriteAtomically(path, png)) return std::nullopt;
