@@ -177,7 +177,7 @@ bool RunScript(Driver& driver, std::istream& commands, std::ostream& answers) {
             answer = {{"ok", false}, {"error", error.what()}};
             allSucceeded = false;
         }
-        answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     }
     return allSucceeded;
 }

@@ -18,8 +18,9 @@ constexpr double kBeyondInt64 = 0x1p63;
 /// Whether all of the text is a number that fits.
 template <typename Number>
 bool ParseWhole(std::string_view text, Number& number, auto... base) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number, base...);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto result = std::from_chars(begin, end, number, base...);
     return result.ec == std::errc() && result.ptr == end;
 }
 
@@ -32,7 +33,7 @@ std::u16string TakeUtf16Escapes(std::string_view& text) {
     std::uint16_t unit = 0;
     while (text.starts_with(kPrefix) && text.size() >= kPrefix.size() + kDigits &&
            ParseWhole(text.substr(kPrefix.size(), kDigits), unit, kHexadecimal)) {
-        units += unit;
+        units += static_cast<char16_t>(unit);
         text.remove_prefix(kPrefix.size() + kDigits);
     }
     return units;

@@ -47,7 +47,8 @@ void PrivacyMenuUI::AddPlayButtons(TitleScreen& screen) {
     screen.AddPlayButton(language == kEnglish ? Tr("Play") : std::string(kLanguages[language].invitation),
                          [this] { PlayPressed(); });
     if (language == kEnglish) return;
-    screen.GetControls().Add<Button>(Place::Height(72), "launch.play_english", std::string(kLanguages[kEnglish].invitation),
+    screen.GetControls().Add<Button>(Place::Height(72), "launch.play_english",
+                                     std::string(kLanguages[kEnglish].invitation),
                                      [this] { PlayPressedEnglish(); });
 }
 
