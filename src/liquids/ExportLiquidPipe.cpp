@@ -30,7 +30,7 @@ bool ExportLiquidPipe::Interact(const ItemBase& item, float /*metaData*/) {
 
 float ExportLiquidPipe::AddLiquid(float availableLiquid, LiquidType liquidType) {
     const float accepted = BaseLiquidTransfer::AddLiquid(availableLiquid, liquidType);
-    if (accepted > 0) liquidPullers.Tell(&ILiquidPuller::LiquidAdded);
+    if (accepted > 0) LiquidAddedToSelf();
     return accepted;
 }
 

@@ -2,8 +2,8 @@
 
 #include <bitset>
 
-#include "inventory/Listeners.h"
 #include "liquids/BaseLiquidTransfer.h"
+#include "liquids/LiquidOutlet.h"
 #include "world/Facing.h"
 
 namespace brindlecot {
@@ -12,7 +12,7 @@ namespace brindlecot {
 /// timer of its own. Others may pull from it in turn.
 class ExportLiquidPipe : public BaseLiquidTransfer,
                          public IInteractable,
-                         public ILiquidOutput,
+                         public LiquidOutlet,
                          public ILiquidPuller {
 public:
     void Init() override;
@@ -25,10 +25,6 @@ public:
     bool IsLiquidsEmpty() const override { return BaseLiquidTransfer::IsLiquidsEmpty(); }
 
     float TakeLiquid(float amount) override { return UseLiquid(amount); }
-    void AddOutput(ILiquidPuller& liquidPuller, FacingDirect key) override {
-        liquidPullers.Add(liquidPuller, key);
-    }
-    void RemoveOutput(FacingDirect key) override { liquidPullers.Remove(key); }
 
     void LiquidAdded(FacingDirect key) override { StartPulling(key); }
 
@@ -51,7 +47,6 @@ private:
     Facing facing;
     NeighbourCache<ILiquid> inputs;
     NeighbourCache<ILiquidOutput> outputs;
-    PullerList<ILiquidPuller> liquidPullers;
     std::bitset<kAllSides.size()> isPullTicking;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "liquids/LiquidOutlet.h"
 #include "machines/PoweredMachine.h"
-#include "machines/powered/LiquidOutlet.h"
 
 namespace brindlecot {
 
@@ -20,7 +20,7 @@ public:
 private:
     void SetUp() override;
     bool OutputItems() override;
-    void ItemAdded() override { LiquidAdded(); }
+    void ItemAdded() override { LiquidAddedToSelf(); }
 
     Reservoir lava;
 };

@@ -15,7 +15,7 @@ public:
     void RemoveOutput(FacingDirect key) override { liquidPullers.Remove(key); }
 
 protected:
-    void LiquidAdded() const { liquidPullers.Tell(&ILiquidPuller::LiquidAdded); }
+    void LiquidAddedToSelf() const { liquidPullers.Tell(&ILiquidPuller::LiquidAdded); }
 
 private:
     PullerList<ILiquidPuller> liquidPullers;
