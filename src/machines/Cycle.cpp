@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "world/RecordTime.h"
 
 namespace brindlecot {
-namespace {
-
-float Now() {
-    return static_cast<float>(GetEngine().GetClock().GetTime());
-}
-
-}  // namespace
-
 void Cycle::Bind(SavableBaseMachine& saved) {
     record = &saved;
     if (!Exists()) Clear();
@@ -20,7 +12,7 @@ void Cycle::Bind(SavableBaseMachine& saved) {
 }
 
 float Cycle::GetTimeLeft() const {
-    const float elapsed = (IsPaused() ? record->pausedTime : Now()) - record->processStartTime;
+    const float elapsed = (IsPaused() ? record->pausedTime : GetRecordTime()) - record->processStartTime;
     return std::max(record->processLength - std::max(elapsed, 0.0f), 0.0f);
 }
 
@@ -32,17 +24,17 @@ float Cycle::GetProgress() const {
 void Cycle::Start(int recipeNum, float length) {
     record->processing = true;
     record->recipeNum = recipeNum;
-    record->processStartTime = Now();
+    record->processStartTime = GetRecordTime();
     record->processLength = length;
 }
 
 void Cycle::Pause() {
     record->processPaused = true;
-    record->pausedTime = Now();
+    record->pausedTime = GetRecordTime();
 }
 
 void Cycle::Resume() {
-    record->processStartTime += Now() - record->pausedTime;
+    record->processStartTime += GetRecordTime() - record->pausedTime;
     record->processPaused = false;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/Engine.h"
 #include "engine/scene/Component.h"
+#include "world/RecordTime.h"
 
 namespace brindlecot {
 
@@ -30,14 +30,14 @@ public:
     /// Only for a fire that is out.
     void Light(float burnTime) {
         record->fuelBurning = true;
-        record->burnStartTime = static_cast<float>(GetEngine().GetClock().GetTime());
+        record->burnStartTime = GetRecordTime();
         record->burnLength = burnTime;
         BurnFor(burnTime);
     }
 
 private:
     float GetTimeLeft() const {
-        const auto burnt = static_cast<float>(GetEngine().GetClock().GetTime() - record->burnStartTime);
+        const float burnt = GetRecordTime() - record->burnStartTime;
         return std::max(record->burnLength - std::max(burnt, 0.0f), 0.0f);
     }
 

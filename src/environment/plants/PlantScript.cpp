@@ -6,6 +6,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "environment/Roof.h"
 #include "environment/WeatherManager.h"
+#include "world/RecordTime.h"
 #include "world/WorldManager.h"
 
 namespace brindlecot {
@@ -21,10 +22,6 @@ constexpr float kWateredSpeed = 2;
 constexpr int kBoneMealPerStage = 6;
 constexpr double kSeedChanceWhenUprooted = 0.5;
 
-float Now() {
-    return static_cast<float>(GetEngine().GetClock().GetTime());
-}
-
 }  // namespace
 
 void PlantScript::Init() {
@@ -36,7 +33,8 @@ void PlantScript::Init() {
     }
 
     anchor = soil->object->AddComponent<Anchor>(*this);
-    plant = &OwnRecord(&SavableBlocks::savablePlantDictionary, SavablePlant{.stageStartTime = Now()});
+    plant =
+        &OwnRecord(&SavableBlocks::savablePlantDictionary, SavablePlant{.stageStartTime = GetRecordTime()});
     plant->stage = std::clamp(plant->stage, 0, kRipeStage);
     ShowStage();
     if (plant->watered) KeepWatered();
@@ -91,11 +89,11 @@ void PlantScript::AttemptGrow() {
     CancelTimer(kStageTimer);
     if (plant->stage == kRipeStage) return;
 
-    const float grown = (plant->growthPaused ? plant->pausedTime : Now()) - plant->stageStartTime;
-    plant->stageStartTime = Now() - grown;
+    const float grown = (plant->growthPaused ? plant->pausedTime : GetRecordTime()) - plant->stageStartTime;
+    plant->stageStartTime = GetRecordTime() - grown;
     plant->growthPaused = LookUp() == Exposure::Shaded || !WeatherManager::instance->GetIsDay();
     if (plant->growthPaused) {
-        plant->pausedTime = Now();
+        plant->pausedTime = GetRecordTime();
     } else {
         const float left = basePlant->growthTime * kStageSecondsPerMinute - grown;
         StartTimer(kStageTimer, plant->watered ? left / kWateredSpeed : left, [this] { NextStage(); });
@@ -104,7 +102,7 @@ void PlantScript::AttemptGrow() {
 
 void PlantScript::NextStage() {
     ++plant->stage;
-    plant->stageStartTime = Now();
+    plant->stageStartTime = GetRecordTime();
     plant->growthPaused = false;
     ShowStage();
     AttemptGrow();
@@ -122,7 +120,7 @@ void PlantScript::AttemptWaterWithRain() {
     const WeatherManager& weather = *WeatherManager::instance;
     if (!weather.IsRaining() || LookUp() != Exposure::Open) return;
     plant->watered = true;
-    plant->wateredStartTime = Now();
+    plant->wateredStartTime = GetRecordTime();
     plant->wateredLength = kWateredAfterRain + weather.GetRainLength();
     KeepWatered();
     AttemptGrow();
@@ -130,7 +128,7 @@ void PlantScript::AttemptWaterWithRain() {
 
 void PlantScript::KeepWatered() {
     CancelTimer(kWateredTimer);
-    StartTimer(kWateredTimer, plant->wateredStartTime + plant->wateredLength - Now(),
+    StartTimer(kWateredTimer, plant->wateredStartTime + plant->wateredLength - GetRecordTime(),
                [this] { EndWatered(); });
     ShowSoil();
 }
