@@ -11,8 +11,7 @@ class Chimney final : public BlockComponent {
 public:
     void Init() override {
         constexpr Vec2 kTop{0, 0.5f};
-        VFXManager::AttachParticleSystem("MachineSmoke", GetObject(), GetPosition() + kTop, GetSite().layer)
-            ->Play();
+        VFXManager::AttachParticleSystem("MachineSmoke", *this, kTop)->Play();
     }
 };
 

@@ -19,8 +19,7 @@ constexpr int kSideCount = kAllSides.size();
 
 void Torch::Init() {
     const auto& definition = *GetBlock().As<DecorativeBase>();
-    VFXManager::AttachParticleSystem("TorchPS", GetObject(), GetPosition() + kFlameOffset, GetSite().layer)
-        ->Play();
+    VFXManager::AttachParticleSystem("TorchPS", *this, kFlameOffset)->Play();
     GetWorld().links.lighting->AddLightSource(GetSite(), definition.lightLevel, definition.transparency,
                                               false);
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Stage.h"
 #include "environment/LayerMarkers.h"
+#include "world/BlockComponent.h"
 
 namespace brindlecot {
 namespace {
@@ -22,6 +23,12 @@ ParticleSystem* VFXManager::AttachParticleSystem(std::string_view psName, SceneO
     auto& particles = object.AddComponent<ParticleSystem>(*effect);
     particles.SetSorting(layer == kFrontLayer ? SortingLayer::Foreground : SortingLayer::Default, -layer);
     return &particles;
+}
+
+ParticleSystem* VFXManager::AttachParticleSystem(std::string_view psName, const BlockComponent& block,
+                                                 Vec2 offset) {
+    return AttachParticleSystem(psName, block.GetObject(), block.GetPosition() + offset,
+                                block.GetSite().layer);
 }
 
 void VFXManager::FadeAllOtherLayers(int activeLayer) {

@@ -11,6 +11,7 @@
 namespace brindlecot {
 
 class LayerMarkers;
+class BlockComponent;
 class ParticleSystem;
 
 /// Shows the player which layer a block is on, by fading the other layers and by marking blocks, and hangs
@@ -30,6 +31,9 @@ public:
     /// A stopped effect at a world position, under `parent` and on an object layer; null for an unknown name.
     static ParticleSystem* AttachParticleSystem(std::string_view psName, SceneObject& parent, Vec2 pos,
                                                 int layer);
+    /// The same for a block, at an offset from its centre.
+    static ParticleSystem* AttachParticleSystem(std::string_view psName, const BlockComponent& block,
+                                                Vec2 offset = {});
 
     /// Makes the layer the active one.
     void FadeAllOtherLayers(int activeLayer);

@@ -157,7 +157,7 @@ void BaseMachine::UnPauseProcess() {
 }
 
 void BaseMachine::AttachEffect(std::string_view name, Vec2 offset) {
-    ps = VFXManager::AttachParticleSystem(name, GetObject(), GetPosition() + offset, GetSite().layer);
+    ps = VFXManager::AttachParticleSystem(name, *this, offset);
 }
 
 void BaseMachine::AttachSmoke() {

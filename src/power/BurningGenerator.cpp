@@ -14,8 +14,7 @@ constexpr Vec2 kChimneyOffset{0, 0.5f};
 }  // namespace
 
 void BurningGenerator::Init() {
-    smoke = VFXManager::AttachParticleSystem("MachineSmoke", GetObject(), GetPosition() + kChimneyOffset,
-                                             GetSite().layer);
+    smoke = VFXManager::AttachParticleSystem("MachineSmoke", *this, kChimneyOffset);
     BaseGenerator::Init();
 
     SavableSolidFuelGen& record = OwnRecord(&SavableBlocks::saveableSolidFuelGenDictionary);

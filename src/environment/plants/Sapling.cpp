@@ -13,8 +13,7 @@ void Sapling::Init() {
 
 bool Sapling::Interact(const ItemBase& /*item*/, float /*metaData*/) {
     if (!treeManager) return false;
-    if (!sparkles)
-        sparkles = VFXManager::AttachParticleSystem("SaplingPS", GetObject(), GetPosition(), GetSite().layer);
+    if (!sparkles) sparkles = VFXManager::AttachParticleSystem("SaplingPS", *this);
     sparkles->Play();
     treeManager->Interact();
     return false;

@@ -34,7 +34,7 @@ void HandBlock::BuildVessel(Rect fillArea) {
 }
 
 void HandBlock::AttachEffect(std::string_view name, Vec2 offset) {
-    ps = VFXManager::AttachParticleSystem(name, GetObject(), GetPosition() + offset, GetSite().layer);
+    ps = VFXManager::AttachParticleSystem(name, *this, offset);
 }
 
 void HandBlock::SetEffectPlaying(bool playing) const {
