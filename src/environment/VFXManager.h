@@ -42,11 +42,9 @@ public:
 
     /// The fading button.
     void EnableDisableTransparency();
-    bool IsTransparencyEnabled() const { return transparencyEnabled; }
 
     /// The layer-display button: from OFF to SINGLE to ALL and back.
     void ChangeLayerDisplay();
-    LayerDisplayMode GetDisplayMode() const { return displayMode; }
 
     /// The button that opens and closes the effects and layers panels.
     void HideShowEffectsMenu();

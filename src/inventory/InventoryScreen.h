@@ -35,8 +35,6 @@ public:
     /// Back to the crafting panel, at the workbench if the screen was opened there. As on every closing,
     /// what lies in the splitter and the output slot falls at the player's feet.
     void CloseWindow();
-    /// Null while the crafting panel has its place.
-    IAltUI* GetWindowOwner() const { return window ? window->GetOwner() : nullptr; }
 
     /// Hides the toolbar and the screen without closing anything, as for a pause or a screenshot.
     void SetHidden(bool hidden);

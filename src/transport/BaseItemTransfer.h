@@ -28,8 +28,6 @@ public:
     bool IsTileable() const override { return GetDefinition().tileable; }
     void UpdateSelf() override;
 
-    const SlotStore& GetStoredItems() const { return storedItems; }
-
 protected:
     const ItemTransferBase& GetDefinition() const { return static_cast<const ItemTransferBase&>(GetBlock()); }
     float GetTickRate() const { return tickRate; }

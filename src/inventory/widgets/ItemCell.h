@@ -23,7 +23,6 @@ public:
     void SetMetaData(float value) { metaData = value; }
     /// Draws the item at half its opacity.
     void SetFaded(bool value) { faded = value; }
-    bool IsFaded() const { return faded; }
     /// Empty for none.
     void SetFrame(std::string_view spriteName) { frame = spriteName; }
 
