@@ -54,12 +54,25 @@ void Scheduler::BeginFrame() {
 
 void Scheduler::RunDue() {
     const double now = clock.GetTime() + Clock::kTolerance;
-    while (!queue.empty() && queue.top().due <= now) {
-        const Ticket ticket = queue.top();
-        queue.pop();
+    queue.CollectDue(now);
+    while (queue.HasReady()) {
+        const Ticket ticket = queue.TakeReady();
+        FetchAhead();
         if (ticket.IsValid()) Fire(ticket);
     }
     ResumeAll(thisFrame);
+}
+
+// In a large world most of a busy frame is spent waiting for memory. While one task runs, the task three
+// places on is fetched, and the owner of the one two places on, whose task was fetched while the last one
+// ran.
+void Scheduler::FetchAhead() const {
+    constexpr int kOwnerLines = 4;
+    if (const Ticket* afterNext = queue.Peek(2)) __builtin_prefetch(afterNext->task);
+    if (const Ticket* next = queue.Peek(1)) {
+        const auto* owner = reinterpret_cast<const char*>(next->task->owner);
+        for (int line = 0; line < kOwnerLines; ++line) __builtin_prefetch(owner + line * 64);
+    }
 }
 
 void Scheduler::RunEndOfFrame() {
@@ -73,6 +86,7 @@ Scheduler::Task& Scheduler::Open(TaskList& owner) {
     spareTasks.pop_back();
 
     task.serial = ++lastSerial;
+    task.owner = &owner;
     task.link = &owner.first;
     task.next = std::exchange(owner.first, &task);
     if (task.next) task.next->link = &task.next;
@@ -93,7 +107,7 @@ void Scheduler::Recycle(Task& task) {
 }
 
 void Scheduler::Enqueue(Task& task, double delay) {
-    queue.push({clock.GetTime() + (delay > kShortestDelay ? delay : kShortestDelay), task.serial, &task});
+    queue.Push({clock.GetTime() + (delay > kShortestDelay ? delay : kShortestDelay), task.serial, &task});
 }
 
 void Scheduler::Fire(const Ticket& ticket) {
@@ -105,7 +119,7 @@ void Scheduler::Fire(const Ticket& ticket) {
     task.action();
     task.running = false;
     if (ticket.IsValid()) {
-        queue.push({ticket.due + task.period, ticket.serial, &task});
+        queue.Push({ticket.due + task.period, ticket.serial, &task});
     } else {
         Recycle(task);
     }

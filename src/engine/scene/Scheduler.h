@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <queue>
 #include <string_view>
 #include <vector>
 
+#include "engine/containers/CalendarQueue.h"
 #include "engine/scene/Routine.h"
 
 namespace brindlecot {
@@ -53,7 +53,8 @@ private:
         double period = 0;
         std::function<void()> action;
         Task* next = nullptr;
-        Task** link = nullptr;  ///< The pointer in its owner's list that leads to this task.
+        Task** link = nullptr;            ///< The pointer in its owner's list that leads to this task.
+        const TaskList* owner = nullptr;  ///< Lies within the component that owns the task.
         std::string_view name;
         Routine routine;
         bool running = false;
@@ -66,8 +67,8 @@ private:
         Task* task;
 
         bool IsValid() const { return task->serial == serial; }
-        bool operator>(const Ticket& other) const {
-            return due != other.due ? due > other.due : serial > other.serial;
+        bool operator<(const Ticket& other) const {
+            return due != other.due ? due < other.due : serial < other.serial;
         }
     };
 
@@ -75,6 +76,7 @@ private:
     void End(Task& task);
     void Recycle(Task& task);
     void Enqueue(Task& task, double delay);
+    void FetchAhead() const;
     void Fire(const Ticket& ticket);
     void Resume(Task& task);
     void ResumeAll(std::vector<Ticket>& tickets);
@@ -82,7 +84,7 @@ private:
     const Clock& clock;
     std::deque<Task> tasks;
     std::vector<Task*> spareTasks;
-    std::priority_queue<Ticket, std::vector<Ticket>, std::greater<>> queue;
+    CalendarQueue<Ticket> queue;
     std::vector<Ticket> thisFrame;
     std::vector<Ticket> nextFrame;
     std::vector<Ticket> endOfFrame;

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include <random>
+#include <set>
+
+#include "engine/containers/CalendarQueue.h"
+
+namespace brindlecot {
+namespace {
+
+struct Entry {
+    double due;
+    int serial;
+
+    bool operator<(const Entry& other) const {
+        return due != other.due ? due < other.due : serial < other.serial;
+    }
+};
+
+// Against a sorted set: entries far beyond the buckets' reach, steps of a frame and jumps of minutes,
+// ties of due time, and entries pushed while the due ones are taken, some of them due already.
+TEST(CalendarQueueTest, EntriesComeOutAsASortedSetWouldGiveThem) {
+    CalendarQueue<Entry> queue;
+    std::set<Entry> expected;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> delay(0, 600);
+    int serial = 0;
+    double now = 0;
+    const auto push = [&](double due) {
+        const Entry entry{due, ++serial};
+        queue.Push(entry);
+        expected.insert(entry);
+    };
+
+    for (int frame = 0; frame < 3000; ++frame) {
+        for (int count = static_cast<int>(random() % 4); count > 0; --count) {
+            push(random() % 5 == 0 ? now + 1.0 / 64 : now + delay(random) * (random() % 2 ? 1 : 0.01));
+        }
+        now += random() % 100 == 0 ? 300 : 1.0 / 60;
+        queue.CollectDue(now);
+        while (queue.HasReady()) {
+            const Entry taken = queue.TakeReady();
+            ASSERT_FALSE(expected.empty());
+            ASSERT_EQ(taken.serial, expected.begin()->serial) << "at " << now;
+            ASSERT_LE(taken.due, now);
+            expected.erase(expected.begin());
+            if (random() % 10 == 0) push(now - random() % 2 * 0.001);
+        }
+        ASSERT_TRUE(expected.empty() || expected.begin()->due > now) << "at " << now;
+    }
+}
+
+}  // namespace
+}  // namespace brindlecot
