@@ -7,6 +7,7 @@
 
 #include "core/Site.h"
 #include "core/definitions/ItemAndAmount.h"
+#include "engine/containers/SmallVector.h"
 #include "save/records/InventoryRecords.h"
 
 namespace brindlecot {
@@ -77,7 +78,7 @@ private:
     template <class Entry>
     void BindRecord(std::vector<Entry>& saved, int slotCount, Site site);
 
-    std::vector<ItemAndAmount> slots;
+    SmallVector<ItemAndAmount, 2> slots;  // a pipe or a machine holds one or two
     std::variant<SavedSlots*, std::vector<InventoryDataWithDirection>*> record;
 };
 
