@@ -5,9 +5,12 @@
 #include "core/Localisation.h"
 #include "core/StoredSettings.h"
 #include "core/text/Languages.h"
+#include "core/text/LocalisationData.h"
 #include "core/text/LocalisationManager.h"
 #include "core/text/LocalisedText.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
 #include "support/WidgetTest.h"
 
 namespace brindlecot {
@@ -75,6 +78,21 @@ TEST_F(LocalisationTest, EveryLoadRefreshesTheLabelsAndIsAnnouncedEvenWithoutAFi
     EXPECT_EQ(label.GetText(), "Play");
     EXPECT_EQ(StoredSettings::kLanguageInt.Get(), 11);
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(LocalisationTest, AKeysFirstEntryWinsAndAnUnknownKeyFindsNoEntryEvenOneNumberedMinusOne) {
+    const auto keys = LocalisationKeysTracker::FromJson(Resources::Read(LocalisationKeysTracker::kPath));
+    const auto play = std::ranges::find(keys.keysTrackerList, "Play") - keys.keysTrackerList.begin();
+    const LocalisationData table{
+        {{-1, "Stray"}, {static_cast<int>(play), "First"}, {static_cast<int>(play), "Second"}}};
+    const auto file = Resources::GetRoot() / LocalisationData::PathOf("localizedText_Probe");
+    ASSERT_FALSE(Files::WriteAtomically(file, table.ToJson()));
+    texts.LoadLocalizedText("localizedText_Probe");
+    std::filesystem::remove(file);
+
+    EXPECT_EQ(Localised("Play"), "First");
+    EXPECT_EQ(Localised("no.such.key"), "Localized text not found");
+    EXPECT_EQ(Localised("Quit game"), "Localized text not found");
 }
 
 }  // namespace

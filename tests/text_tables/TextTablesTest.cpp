@@ -46,6 +46,14 @@ TEST_F(TextTablesTest, ALanguageGetsEnglishForWhatItLacksAndItsFaultsAreFound) {
                 ElementsAre(HasSubstr("arguments"), HasSubstr("two different"), HasSubstr("no English key")));
 }
 
+TEST_F(TextTablesTest, OnlyTheCodeOfALanguageReadsItsTexts) {
+    Write("Localisation/De/menu.json", R"({"Play": "Spielen"})");
+
+    EXPECT_THAT(TextSources::ReadLanguage(root, "De"),
+                ElementsAre(testing::Field(&LocalisationStringItem::value, "Spielen")));
+    EXPECT_THROW((void)TextSources::ReadLanguage(root, "de"), AssetError);
+}
+
 TEST_F(TextTablesTest, MakingRoomRenumbersTheLaterEntries) {
     Write("Localisation/table.json", LocalisationData{{{0, "a"}, {1, "b"}, {2, "c"}}}.ToJson());
     const auto makeRoom = [this](const LocalisationRoomMaker& maker) {

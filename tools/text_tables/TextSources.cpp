@@ -75,8 +75,12 @@ StringItems ReadDefinitions(const fs::path& assets) {
 }
 
 StringItems ReadLanguage(const fs::path& assets, std::string_view code) {
+    const fs::path folder = assets / "Localisation" / code;
+    // Else a misspelt code would read as a language that has no texts at all.
+    if (std::ranges::find(kLanguages, code, &Language::code) == kLanguages.end())
+        throw AssetError(folder.string(), "no language has this code");
     StringItems items;
-    for (const fs::path& path : ListJsonFiles(assets / "Localisation" / code)) {
+    for (const fs::path& path : ListJsonFiles(folder)) {
         const Json file = ReadJson(path);
         if (!file.is_object()) throw AssetError(path.string(), "expected an object of key to text");
         for (const auto& [key, text] : file.items()) {

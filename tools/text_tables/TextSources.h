@@ -20,7 +20,8 @@ namespace TextSources {
 /// The English texts of the definitions in data/: item descriptions, objective texts, then names.
 StringItems ReadDefinitions(const std::filesystem::path& assets);
 
-/// The entries of every file in Localisation/<code>/, in the order of the files' names.
+/// The entries of every file in Localisation/<code>/, in the order of the files' names. A code that no
+/// language has throws AssetError.
 StringItems ReadLanguage(const std::filesystem::path& assets, std::string_view code);
 
 /// The entries in the form of an authored file.

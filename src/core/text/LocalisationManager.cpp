@@ -88,7 +88,11 @@ void LocalisationManager::LoadLocalizedText(std::string_view fileName) {
 std::string LocalisationManager::GetLocalisedValue(std::string_view key) {
     Setup();
     const int position = FindKey(key);
-    if (position < 0) Log::Info("key not found: {}", key);
+    if (position < 0) {
+        // An unknown key has no number, so no entry answers for it, not even a stray one numbered -1.
+        Log::Info("key not found: {}", key);
+        return std::string(missingTextString);
+    }
     const auto found = localizedText.find(position);
     return found == localizedText.end() ? std::string(missingTextString) : found->second;
 }
