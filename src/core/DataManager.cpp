@@ -40,7 +40,8 @@ DataManager::DataManager(Definitions loaded) : definitions(std::move(loaded)) {
         if (!item->itemName.empty()) itemsByName.emplace(item->itemName, item.get());
     }
     for (const RecipeBase& recipe : definitions.recipes) {
-        if (!recipe.finalItem.IsEmpty()) recipesByName.emplace(recipe.finalItem.item->itemName, &recipe);
+        const std::string& name = recipe.finalItem.item->itemName;
+        if (!recipe.finalItem.IsEmpty() && !name.empty()) recipesByName.emplace(name, &recipe);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "core/DataManager.h"
 #include "core/ItemIds.h"
 #include "core/content/Catalogue.h"
+#include "core/content/DefinitionLoader.h"
 #include "core/content/ItemKinds.h"
 #include "engine/platform/AssetError.h"
+#include "engine/platform/Resources.h"
 
 namespace brindlecot {
 namespace {
@@ -37,11 +39,14 @@ TEST(DataManagerTest, TheEarlierOfTwoWinsAndEmptyKeysFindNothing) {
     AddItem(definitions, 1, "Second");
     AddItem(definitions, 2, "First");
     AddItem(definitions, ItemBase::kEmptyID, "");
+    AddItem(definitions, 3, "");
+    definitions.recipes.push_back({.finalItem = {definitions.items.back().get(), 1, 0}});
     const DataManager data(std::move(definitions));
     EXPECT_EQ(data.Item(1).itemName, "First");
     EXPECT_EQ(data.Item("First").itemID, 1);
     EXPECT_EQ(data.GetItemByID(ItemBase::kEmptyID), nullptr);
     EXPECT_EQ(data.GetItemByName(""), nullptr);
+    EXPECT_EQ(data.GetRecipeByName(""), nullptr);
 }
 
 TEST(DataManagerTest, ACreativeTabListsTheItemsOfItsCategory) {
@@ -56,6 +61,16 @@ TEST(DataManagerTest, ANewToolHasItsFullDurabilityInEveryRecipeLine) {
     EXPECT_GT(axe->durability, 0);
     EXPECT_EQ(axe->metaData, axe->durability);
     EXPECT_EQ(GetData().GetRecipeByName("Iron Axe")->finalItem.metaData, axe->durability);
+}
+
+TEST(DataManagerTest, AStackStartsWithTheMetaDataOfItsItemWhereverThatIsAuthored) {
+    DataFileTexts files = ReadDataFiles(Resources::GetRoot());
+    files["data/items/aa.json"] = R"({"kind": "BlockBase", "itemID": 900, "itemName": "Early",
+                                      "itemSprite": "stone", "altDropItems": ["2 Late"]})";
+    files["data/items/zz.json"] =
+        R"({"kind": "ItemBase", "itemID": 901, "itemName": "Late", "itemSprite": "stone", "metaData": 7})";
+    const DataManager data(LoadDefinitions(files, MissingSprites::Tolerate));
+    EXPECT_EQ(data.GetBlockByName("Early")->altDropItems.at(0).metaData, 7);
 }
 
 TEST(DataManagerTest, TheCatalogueGivesKindsIdsAndInlineRecipes) {

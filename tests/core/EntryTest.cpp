@@ -26,7 +26,8 @@ TEST(EntryTest, RowsTakeTheColumnsOfTheirGroupAndFillInPlaceholders) {
 
 TEST(EntryTest, MalformedShorthandsAreRefusedWithTheFileName) {
     for (const char* text : {"[1]", "{", R"({"a": "{b}"})", R"({"a": "{a}"})", R"({"rows": {}})",
-                             R"({"rows": {"a": [1], "b": [1, 2]}})", R"({"tiers": {"a": [1, 2, 3]}})"}) {
+                             R"({"rows": {"a": [1], "b": [1, 2]}})", R"({"tiers": {"a": [1, 2, 3]}})",
+                             R"({"a": 1, "each": [{"b": 1}, {"b": 1, "c": 2, "b": 3}]})"}) {
         EXPECT_THAT([&] { Expanded(text); },
                     testing::ThrowsMessage<AssetError>(testing::StartsWith("test.json: ")))
             << text;

@@ -172,7 +172,9 @@ TEST(WorldJsonTest, AnOlderOrLooserFileReadsWithDefaults) {
         "SavedInventories": [{"Value": {"inventoryItems": [null, {"itemID": 4, "quantity": 2}]}, "Key": "Main"}],
         "progressTracker": {"SavedStats": {"a": 1, "b": 2, "a": 3}},
         "savableBlocks": {"treeDictionary": {"4": {}},
-                          "baseMachineDictionary": [null, [{"Key": {"x": 3, "y": -7}, "Value": {}}]]}} )");
+                          "baseMachineDictionary": [null, [{"Key": {"x": 3, "y": -7}, "Value": {}}]],
+                          "intBlockDictionary": [{}, [{"Key": {"x": 3, "y": -7}, "Value": 1}]],
+                          "intBlockDictionary": [[{"Key": {"x": 3, "y": -7}, "Value": 2}]]}} )");
     EXPECT_EQ(world.saveTime, 7);
     EXPECT_FALSE(world.creativeSave);
     EXPECT_FALSE(world.playerSave.charWindowSave);
@@ -182,6 +184,8 @@ TEST(WorldJsonTest, AnOlderOrLooserFileReadsWithDefaults) {
     EXPECT_THAT(world.progressTracker.SavedStats, ElementsAre(Pair("a", 3), Pair("b", 2)));
     EXPECT_TRUE(world.savableBlocks.treeDictionary.Contains(4));
     EXPECT_TRUE(world.savableBlocks.baseMachineDictionary[kFront + 1].Contains(kCell));
+    EXPECT_THAT(world.savableBlocks.intBlockDictionary[kFront], ElementsAre(Pair(kCell, 2)));
+    EXPECT_THAT(world.savableBlocks.intBlockDictionary[kFront + 1], testing::IsEmpty());
 }
 
 TEST(WorldJsonTest, MalformedAndExcessiveFilesAreRefusedWithTheReason) {
@@ -212,12 +216,17 @@ TEST(WorldJsonTest, MalformedAndExcessiveFilesAreRefusedWithTheReason) {
         {WithBlocks(OneEntry("savablePlantDictionary", R"({"stage":-1})")), "stage is out of range"},
         {WithBlocks(R"("intBlockDictionary":[{},{},{},{},{},{}])"), "too many layers"},
         {WithBlocks(R"("treeDictionary":{"1":{"leafPositions":[{"x":1e20}]}})"),
-         "leafPositions is out of range"},
+         "savableBlocks.treeDictionary[1].leafPositions[0] is out of range"},
         {blocks("{}"), "no key"},
         {blocks(blockAt(R"({"x":0.5})")), "no cell"},
         {blocks(blockAt(R"({"x":1e20})")), "no cell"},
         {blocks(blockAt(R"({"x":90000})") + "," + blockAt(R"({"y":90000})")), "spans too many cells"},
-        {chest(R"({"quantity":2000000000})", 1), "quantity is out of range"},
+        {chest(R"({"quantity":2000000000})", 1),
+         "savableBlocks.containerDictionary[25][3, -7].items[0].quantity is out of range"},
+        {R"({"SavedInventories":{"Main":{"inventoryItems":[{},{"quantity":-2}]}}})",
+         R"(SavedInventories["Main"].inventoryItems[1].quantity is out of range)"},
+        {R"({"progressTracker":{"SavedStats":{")" + std::string(2000, 'a') + R"(":1}}})",
+         R"(progressTracker.SavedStats["aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..."] is too long)"},
         {chest(R"({"quantity":9000})", 20), "too many units"},
         {chest("{}", 300), "items is too long"},
         {chest("{}", 5000), "list is too long"},

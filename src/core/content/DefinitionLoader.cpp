@@ -57,7 +57,9 @@ private:
             if (name == kind) item = std::make_unique<Kind>();
         });
         if (!item) reader.Refuse("the name of an item class", kind);
+        // Stacks of the item are read before the item itself, and start with its metaData.
         if (item->As<ToolBase>()) reader.Read("durability", item->metaData);
+        reader.Read("metaData", item->metaData);
         return item;
     }
 

@@ -64,6 +64,27 @@ std::optional<Json> TakeTable(Json& fields) {
     return columns;
 }
 
+/// Refuses an object that names a member twice, of which the parser would silently keep the last.
+Json ParseOnce(std::string_view text) {
+    std::vector<std::set<std::string>> names;  // Of each object being parsed, the innermost last.
+    std::vector<std::string> repeated;
+    return Json::parse(text, [&](int, Json::parse_event_t event, Json& parsed) {
+        using enum Json::parse_event_t;
+        if (event == object_start) {
+            names.emplace_back();
+            repeated.emplace_back();
+        } else if (event == key && !names.back().insert(parsed.get<std::string>()).second) {
+            if (repeated.back().empty()) repeated.back() = parsed.get<std::string>();
+        } else if (event == object_end) {
+            if (!repeated.back().empty())
+                Refuse(parsed, fmt::format("the field \"{}\" once", repeated.back()));
+            names.pop_back();
+            repeated.pop_back();
+        }
+        return true;
+    });
+}
+
 void Expand(const Json& node, Json fields, std::vector<Entry>& entries) {
     if (node.is_array()) {
         for (const Json& child : node) Expand(child, fields, entries);
@@ -90,7 +111,7 @@ void Expand(const Json& node, Json fields, std::vector<Entry>& entries) {
 std::vector<Entry> ParseEntries(std::string_view file, std::string_view text) {
     try {
         std::vector<Entry> entries;
-        Expand(Json::parse(text), Json::object(), entries);
+        Expand(ParseOnce(text), Json::object(), entries);
         return entries;
     } catch (const std::exception& error) {
         throw AssetError(file, error.what());

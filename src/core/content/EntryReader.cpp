@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include "engine/graphics/Atlas.h"
 #include "engine/platform/AssetError.h"
@@ -42,12 +45,17 @@ void EntryReader::Parse(const Json& json, bool& value) const {
 }
 
 void EntryReader::Parse(const Json& json, int& value) const {
+    using Limits = std::numeric_limits<int>;
     if (!json.is_number_integer()) Refuse("a whole number", json);
+    const bool fits = json.is_number_unsigned() ? json.get<std::uint64_t>() <= Limits::max()
+                                                : std::in_range<int>(json.get<std::int64_t>());
+    if (!fits) Refuse(fmt::format("a whole number from {} to {}", Limits::min(), Limits::max()), json);
     value = json;
 }
 
 void EntryReader::Parse(const Json& json, float& value) const {
     if (!json.is_number() || json < 0) Refuse("a number of 0 or more", json);
+    if (json > std::numeric_limits<float>::max()) Refuse("a number that a float holds", json);
     value = json;
 }
 
@@ -101,11 +109,18 @@ void EntryReader::Parse(const Json& json, ItemAndAmount& value) const {
     constexpr std::string_view kOneIn = "1/";
     std::string text;
     Parse(json, text);
-    if (text.starts_with(kOneIn)) text.erase(0, kOneIn.size());
+    std::string_view name = text;
+    if (name.starts_with(kOneIn)) name.remove_prefix(kOneIn.size());
     value.amount = 1;
-    const char* rest = std::from_chars(text.data(), text.data() + text.size(), value.amount).ptr;
-    if (value.amount < 1) Refuse("an amount of 1 or more", json);
-    Parse(Json(*rest == ' ' ? rest + 1 : rest), value.item);
+    const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), value.amount);
+    if (fault != std::errc::invalid_argument) {
+        const bool isNamed = end != name.data() + name.size() && *end == ' ';
+        if (fault != std::errc() || value.amount < 1 || !isNamed) {
+            Refuse("an amount of 1 or more, a space and the name of an item", json);
+        }
+        name.remove_prefix(end + 1 - name.data());
+    }
+    Parse(Json(name), value.item);
     value.metaData = value.item->metaData;
 }
 

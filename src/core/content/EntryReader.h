@@ -34,8 +34,8 @@ public:
     template <typename Value>
     void Read(const char* field, Value& value) {
         understood.insert(field);
-        if (!entry.fields.contains(field)) return;
         currentField = field;
+        if (!entry.fields.contains(field)) return;
         Parse(entry.fields[field], value);
     }
 

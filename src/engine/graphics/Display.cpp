@@ -118,7 +118,16 @@ void Display::Present() {
 
 }  // namespace brindlecot
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC and Clang tell of the address sanitizer in different ways.
+#if defined(__SANITIZE_ADDRESS__)
+#define BRINDLECOT_CHECKS_ADDRESSES
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRINDLECOT_CHECKS_ADDRESSES
+#endif
+#endif
+
+#ifdef BRINDLECOT_CHECKS_ADDRESSES
 // Once the OpenGL driver is unloaded, what its globals held looks like a leak of ours.
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;

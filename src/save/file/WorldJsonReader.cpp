@@ -92,8 +92,10 @@ private:
         });
     }
 
+    /// Layers that the array leaves out are empty.
     template <typename Value>
     void Read(LayerTables<Value>& tables) {
+        tables = LayerTables<Value>();
         auto table = tables.begin();
         scanner.ReadArray([&] {
             if (table == tables.end()) return scanner.Fail("there are too many layers");
