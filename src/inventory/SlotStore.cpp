@@ -34,7 +34,7 @@ void SlotStore::BindRecord(std::vector<Entry>& saved, int slotCount, Site site) 
     const std::vector<Entry> entries = saved;
     slots.assign(static_cast<std::size_t>(slotCount), {});
     saved.resize(slots.size());
-    record = &saved;
+    record = std::span(saved);
     for (int index = 0; const Entry& entry : entries) {
         const ItemAndAmount stack = ReadSavedStack(entry.itemID, entry.quantity, entry.metaData);
         const int slot = index < slotCount ? index++ : FindEmpty();
@@ -107,9 +107,9 @@ bool SlotStore::TakeAt(int slot, int amount) {
 ItemAndAmount SlotStore::Set(int slot, ItemAndAmount stack) {
     if (stack.IsEmpty() || stack.amount <= 0) stack = {};
     const auto index = static_cast<std::size_t>(slot);
-    const auto write = [&](auto* saved) {
-        if (!saved) return;
-        auto& entry = (*saved)[index];
+    const auto write = [&](auto saved) {
+        if (saved.empty()) return;
+        auto& entry = saved[index];
         entry.itemID = stack.item->itemID;
         entry.quantity = stack.amount;
         entry.metaData = stack.metaData;

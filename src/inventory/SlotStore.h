@@ -39,8 +39,8 @@ public:
     /// Empty slots that no record backs.
     explicit SlotStore(int slotCount = 0) : slots(static_cast<std::size_t>(slotCount)) {}
 
-    /// Restores `slotCount` slots from a block's record, which must outlive the store, and keeps it current.
-    /// Stacks saved beyond the last slot take empty ones, or else fall out at `site`.
+    /// Restores `slotCount` slots from a block's record, which must outlive the store and keep its length,
+    /// and keeps it current. Stacks saved beyond the last slot take empty ones, or else fall out at `site`.
     void Bind(SavedSlots& saved, int slotCount, Site site);
     /// The same for a pipe, which keeps each entry's `facingDirect` itself.
     void Bind(std::vector<InventoryDataWithDirection>& saved, int slotCount, Site site);
@@ -79,7 +79,7 @@ private:
     void BindRecord(std::vector<Entry>& saved, int slotCount, Site site);
 
     SmallVector<ItemAndAmount, 2> slots;  // a pipe or a machine holds one or two
-    std::variant<SavedSlots*, std::vector<InventoryDataWithDirection>*> record;
+    std::variant<std::span<InventoryData>, std::span<InventoryDataWithDirection>> record;
 };
 
 }  // namespace brindlecot
