@@ -25,7 +25,6 @@ public:
     void SetShape(Shape value);
 
     /// In the object's own space.
-    Vec2 GetOffset() const { return offset; }
     void SetOffset(Vec2 value);
 
     bool IsTrigger() const { return trigger; }

@@ -110,16 +110,6 @@ public:
         return found || !parent ? found : parent->GetComponentInParents<T>();
     }
 
-    /// Searches this object, then its descendants, depth first.
-    template <class T>
-    T* GetComponentInChildren() const {
-        T* found = GetComponent<T>();
-        for (auto child = children.begin(); !found && child != children.end(); ++child) {
-            found = (*child)->GetComponentInChildren<T>();
-        }
-        return found;
-    }
-
     /// Visits the living components; the action may add and destroy components.
     template <class Action>
     void ForEachComponent(Action action) const {
