@@ -58,7 +58,6 @@ public:
     void SetLayer(int value);
 
     void SetActive(bool value);
-    bool IsActive() const { return active; }
     bool IsActiveInHierarchy() const { return active && (!parent || parent->IsActiveInHierarchy()); }
 
     Vec2 GetLocalPosition() const { return position; }
