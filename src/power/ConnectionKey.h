@@ -21,7 +21,6 @@ public:
                               const std::function<bool(FacingDirect, BlockComponent&)>& accepts = {});
 
     /// FRONT and BACK are never joined.
-    bool Has(FacingDirect side) const { return (sides & Bit(side)) != 0; }
     void Add(FacingDirect side) { sides |= Bit(side); }
 
     /// 0 to 15: south counts 1, north 2, west 4 and east 8.

@@ -6,9 +6,6 @@ namespace {
 
 constexpr std::string_view kTickTimer = "UpdateOnTick";
 
-// Keeps the blocks of a factory from all ticking in one frame.
-constexpr float kTickSpread = 0.5f;
-
 }  // namespace
 
 void EnergyHolder::Init() {
@@ -19,7 +16,7 @@ void EnergyHolder::Init() {
 
 void EnergyHolder::StartTicking() {
     if (std::exchange(ticking, true)) return;
-    tickPeriod = GetEngine().GetRandom().Range(GetMinTickTime(), GetMinTickTime() + kTickSpread);
+    tickPeriod = DrawTickPeriod(GetMinTickTime());
     StartRepeatingTimer(kTickTimer, tickPeriod, tickPeriod, [this] { UpdateOnTick(); });
 }
 

@@ -8,14 +8,11 @@ namespace {
 
 constexpr std::string_view kTickTimer = "UpdateOnTick";
 
-// Keeps the pipes of a factory from all ticking in one frame.
-constexpr float kTickSpread = 0.5f;
-
 }  // namespace
 
 void BaseItemTransfer::Init() {
     const ItemTransferBase& definition = GetDefinition();
-    tickRate = GetEngine().GetRandom().Range(definition.TickTime, definition.TickTime + kTickSpread);
+    tickRate = DrawTickPeriod(definition.TickTime);
     record = &OwnRecord(&SavableBlocks::itemTransferDictionary);
     storedItems.Bind(record->storedItems, definition.storageSlots, GetSite());
 

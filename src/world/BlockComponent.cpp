@@ -11,6 +11,16 @@
 
 namespace brindlecot {
 
+namespace {
+
+constexpr float kTickSpread = 0.5f;
+
+}  // namespace
+
+float BlockComponent::DrawTickPeriod(float shortest) {
+    return GetEngine().GetRandom().Range(shortest, shortest + kTickSpread);
+}
+
 void BlockComponent::Drop(const ItemAndAmount& stack) const {
     GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, GetPosition(), site.layer);
 }

@@ -52,6 +52,10 @@ protected:
         return (GetRecords().*table)[site.layer].Find(site.cell);
     }
 
+    /// A period for a repeating tick, from `shortest` to half a second longer, drawn at each call so that
+    /// the blocks of a factory do not all tick in one frame.
+    static float DrawTickPeriod(float shortest);
+
     /// Lets a stack fall out of the block; an empty entry drops nothing.
     void Drop(const ItemAndAmount& stack) const;
 

@@ -55,6 +55,22 @@ TEST_F(HudTest, TheCreativeTooltipGoesWithTheWorkbench) {
     EXPECT_EQ(StoredSettings::kHasRemovedToolTip.Get(), StoredSettings::kToolTipRemoved);
 }
 
+TEST_F(HudTest, TheCreativeTooltipHangsOverTheWorkbenchAsTheViewMoves) {
+    StartNewCreativeWorld();
+    Run(2s);
+    constexpr Cell kWorkbench{2, 2};
+    const Vec2 workbench = driver->Locate(kWorkbench);
+    const Vec2 offset = driver->Locate("hud.creative_tooltip") - workbench;
+    EXPECT_LT(offset.y, 0) << "above the workbench";
+
+    driver->Hold("hud.right", 1);
+    Run(1s);
+    ASSERT_GT(workbench.x - driver->Locate(kWorkbench).x, 20) << "the view has moved";
+    const Vec2 offsetNow = driver->Locate("hud.creative_tooltip") - driver->Locate(kWorkbench);
+    EXPECT_NEAR(offsetNow.x, offset.x, 0.5f);
+    EXPECT_NEAR(offsetNow.y, offset.y, 0.5f);
+}
+
 TEST_F(HudTest, TheFrameTimeSettlesAtSixtyFramesASecond) {
     GetEngine().GetScenes().GetActiveScene()->CreateWith<FPSDisplay>("FrameTime");
     Run(3s);

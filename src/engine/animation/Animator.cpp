@@ -83,8 +83,7 @@ void Animator::SetTrigger(std::string_view name) {
 }
 
 void Animator::OnFrame() {
-    const Clock& clock = GetEngine().GetClock();
-    const float seconds = unscaled ? clock.GetUnscaledDelta() : clock.GetDelta();
+    const float seconds = GetEngine().GetClock().GetDelta();
     std::vector<std::string> passedEvents;
     bool busy = false;
     for (auto& [number, layer] : layers) {

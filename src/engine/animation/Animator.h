@@ -47,14 +47,10 @@ public:
 
     /// Multiplies the pace of every clip; not below 0.
     void SetSpeed(float value);
-    float GetSpeed() const { return speed; }
-    /// Keeps it running while the game is paused.
-    void UseUnscaledTime() { unscaled = true; }
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
-    bool GetBool(std::string_view name) const { return GetFloat(name) > 0; }
     /// A flag that the transition it allows clears again.
     void SetTrigger(std::string_view name);
 
@@ -111,7 +107,6 @@ private:
     float speed = 1;
     float fadeLength = 0;
     float fadeLeft = 0;
-    bool unscaled = false;
 };
 
 }  // namespace brindlecot

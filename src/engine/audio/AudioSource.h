@@ -18,9 +18,7 @@ public:
     [[nodiscard]] const AudioClip* GetClip() const { return sound.clip; }
 
     void SetVolume(float volume) { Set(&Sound::volume, volume); }
-    [[nodiscard]] float GetVolume() const { return sound.volume; }
     void SetPitch(float pitch) { Set(&Sound::pitch, pitch); }
-    [[nodiscard]] float GetPitch() const { return sound.pitch; }
     void SetLooping(bool looping) { Set(&Sound::looping, looping); }
     [[nodiscard]] bool IsLooping() const { return sound.looping; }
     void SetGroup(MixerGroup group) { Set(&Sound::group, group); }

@@ -11,7 +11,6 @@ namespace brindlecot {
 class RainEffect final : public Renderer {
 public:
     /// 0 (dry) to 1 (a downpour).
-    float GetIntensity() const { return intensity; }
     void SetIntensity(float value);
     /// How heavy the rain looks now, 0 to 1. Even the faintest shower is plain to see.
     float GetHeaviness() const;

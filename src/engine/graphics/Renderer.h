@@ -18,9 +18,7 @@ enum class SortingLayer : std::uint8_t { Background, Default, Character, Foregro
 /// first.
 class Renderer : public Component {
 public:
-    SortingLayer GetSortingLayer() const { return sortingLayer; }
     void SetSortingLayer(SortingLayer layer) { sortingLayer = layer; }
-    int GetSortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = static_cast<std::int16_t>(order); }
     void SetSorting(SortingLayer layer, int order);
 

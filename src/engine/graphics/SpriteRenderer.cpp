@@ -26,10 +26,6 @@ void SpriteRenderer::SetFlipX(bool value) {
     if (std::exchange(flipX, value) != value) RefreshExtent();
 }
 
-void SpriteRenderer::SetFlipY(bool value) {
-    if (std::exchange(flipY, value) != value) RefreshExtent();
-}
-
 Rect SpriteRenderer::GetBounds() const {
     if (!sprite) return Rect::Around(GetObject().GetPosition(), {});
     const auto [a, b, c, d] = GetCorners();
@@ -60,7 +56,7 @@ void SpriteRenderer::Draw(Painter& painter, const View& view) const {
 }
 
 std::array<Vec2, 4> SpriteRenderer::GetCorners() const {
-    const Vec2 mirror{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+    const Vec2 mirror{flipX ? -1.0f : 1.0f, 1};
     const auto corner = [&](float x, float y) {
         return GetObject().ToWorld((sprite->size * Vec2{x, y} - sprite->pivot) * mirror);
     };

@@ -17,26 +17,20 @@ public:
     const Sprite* GetSprite() const { return sprite; }
     void SetSprite(const Sprite* value);
 
-    /// Mirrors about the pivot.
-    bool GetFlipX() const { return flipX; }
+    /// Mirrors left and right about the pivot.
     void SetFlipX(bool value);
-    bool GetFlipY() const { return flipY; }
-    void SetFlipY(bool value);
 
     /// Stretches a part of the picture over the whole sprite: shares of its size, from its top left.
     void SetCrop(Rect value) { crop = value; }
 
-    Colour GetColour() const { return colour; }
     void SetColour(Colour value) { colour = value; }
 
     /// 0 (dark) to 1 (fully lit).
     float GetSelfIllum() const { return selfIllum; }
     void SetSelfIllum(float value) { selfIllum = value; }
     /// 0 (invisible) to 1 (opaque).
-    float GetTransparency() const { return transparency; }
     void SetTransparency(float value) { transparency = value; }
     /// 0 (plain) to 1 (darkened).
-    float GetFlashAmount() const { return flashAmount; }
     void SetFlashAmount(float value) { flashAmount = value; }
 
     /// From now on the light of the cell it lies in and the fading of its object's layer take the place of
@@ -56,7 +50,6 @@ private:
     std::array<Vec2, 4> GetCorners() const;
 
     bool flipX = false;
-    bool flipY = false;
     const Sprite* sprite;
     Rect crop{0, 0, 1, 1};
     Colour colour;

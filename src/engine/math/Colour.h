@@ -34,6 +34,5 @@ struct Colour {
 
 inline constexpr Colour kWhite{};
 inline constexpr Colour kBlack{0, 0, 0, 1};
-inline constexpr Colour kClear{1, 1, 1, 0};
 
 }  // namespace brindlecot

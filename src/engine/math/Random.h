@@ -9,8 +9,6 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 0) : state(seed) {}
 
-    void Seed(std::uint64_t seed) { state = seed; }
-
     /// From `min` to `max` - 1; `min` when that range is empty.
     int Range(int min, int max);
 

@@ -25,10 +25,6 @@ void Collider::SetShape(Shape value) {
     Reshape();
 }
 
-void Collider::SetOffset(Vec2 value) {
-    if (std::exchange(offset, value) != value) Reshape();
-}
-
 void Collider::SetTrigger(bool value) {
     if (std::exchange(trigger, value) != value) Reshape();
 }

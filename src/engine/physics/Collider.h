@@ -21,12 +21,7 @@ public:
     explicit Collider(Shape shape, Kind kind = Kind::Solid, Vec2 offset = {})
         : shape(std::move(shape)), offset(offset), trigger(kind == Kind::Trigger) {}
 
-    const Shape& GetShape() const { return shape; }
     void SetShape(Shape value);
-
-    /// In the object's own space.
-    Vec2 GetOffset() const { return offset; }
-    void SetOffset(Vec2 value);
 
     bool IsTrigger() const { return trigger; }
     void SetTrigger(bool value);
@@ -68,7 +63,7 @@ private:
     bool Touches(const Collider& other, float margin) const;
 
     Shape shape;
-    Vec2 offset;
+    Vec2 offset;  ///< In the object's own space.
     Placement placement;
     Vec2 offsetFromBody;
     Rect bounds;

@@ -18,14 +18,10 @@ public:
     /// Acts for the length of the next step.
     void AddForce(Vec2 push) { Change(force, force + push); }
 
-    float GetGravityScale() const { return gravityScale; }
     void SetGravityScale(float value) { Change(gravityScale, value); }
 
     /// 1 at first; must be above 0.
     void SetMass(float value) { Change(mass, value); }
-
-    /// The share of its speed that the body loses in a second of flight, roughly; 0 at first.
-    void SetDrag(float value) { Change(drag, value); }
 
     /// 0 slides freely along floors and walls.
     void SetFriction(float value);
@@ -61,7 +57,6 @@ private:
     Vec2 force;
     float gravityScale = 1;
     float mass = 1;
-    float drag = 0;
     float friction = kDefaultFriction;
     bool asleep = false;
     bool disturbed = true;

@@ -90,7 +90,6 @@ void Solver::Prepare(RigidBody& body) {
         copy.SetMassData(&mass);
         copy.SetAwake(true);
         copy.SetGravityScale(body.gravityScale);
-        copy.SetLinearDamping(body.drag);
         copy.SetLinearVelocity(ToBox2D(body.velocity));
         copy.ApplyForceToCenter(ToBox2D(body.force), true);
     }

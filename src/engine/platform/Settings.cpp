@@ -53,10 +53,6 @@ void Settings::Set(std::string_view key, Value value) {
     entry->second = std::move(value);
 }
 
-void Settings::DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) changed = true;
-}
-
 void Settings::Save() {
     if (!changed) return;
     auto json = nlohmann::json::object();

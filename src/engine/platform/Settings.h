@@ -27,7 +27,6 @@ public:
     }
 
     void Set(std::string_view key, Value value);
-    void DeleteKey(std::string_view key);
 
     /// Replaces the file if anything has changed. A failure is logged and leaves the previous file whole.
     void Save();

@@ -36,7 +36,6 @@ public:
     bool IsDestroyed() const { return destroyed; }
 
     void SetEnabled(bool value);
-    bool IsEnabled() const { return enabled; }
 
     /// Enabled, on an active object and not destroyed. Only active components get calls; timers and
     /// routines run until the component is destroyed.

@@ -45,16 +45,6 @@ public:
     /// Holds the objects that are kept across loads; its index is -1.
     Scene& GetPersistentScene() { return persistent; }
 
-    /// The first component of that class or interface in any scene. It walks every object.
-    template <class T>
-    T* FindComponent() {
-        T* found = persistent.GetRoot().GetComponentInChildren<T>();
-        for (auto scene = scenes.begin(); !found && scene != scenes.end(); ++scene) {
-            found = (*scene)->GetRoot().GetComponentInChildren<T>();
-        }
-        return found;
-    }
-
     /// Carries out the unloads and loads that are due.
     void BeginFrame();
     void FreeDestroyed();

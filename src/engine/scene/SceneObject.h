@@ -58,7 +58,6 @@ public:
     void SetLayer(int value);
 
     void SetActive(bool value);
-    bool IsActive() const { return active; }
     bool IsActiveInHierarchy() const { return active && (!parent || parent->IsActiveInHierarchy()); }
 
     Vec2 GetLocalPosition() const { return position; }
@@ -108,16 +107,6 @@ public:
     T* GetComponentInParents() const {
         T* found = GetComponent<T>();
         return found || !parent ? found : parent->GetComponentInParents<T>();
-    }
-
-    /// Searches this object, then its descendants, depth first.
-    template <class T>
-    T* GetComponentInChildren() const {
-        T* found = GetComponent<T>();
-        for (auto child = children.begin(); !found && child != children.end(); ++child) {
-            found = (*child)->GetComponentInChildren<T>();
-        }
-        return found;
     }
 
     /// Visits the living components; the action may add and destroy components.

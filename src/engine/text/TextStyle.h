@@ -27,7 +27,6 @@ struct TextStyle {
     TextStyle Aligned(TextAlign value) const { return With(&TextStyle::align, value); }
     TextStyle Left() const { return Aligned(TextAlign::Left); }
     TextStyle Right() const { return Aligned(TextAlign::Right); }
-    TextStyle Top() const { return With(&TextStyle::top, true); }
     TextStyle OneLine() const { return With(&TextStyle::wrap, false); }
     TextStyle WithMarkup() const { return With(&TextStyle::markup, true); }
 

@@ -10,7 +10,6 @@ public:
     DropDown(std::string id, std::vector<Text> options, int selected = 0,
              std::function<void(int)> onChange = {});
 
-    int GetSelected() const { return selected; }
     /// Does not call `onChange`. An index that has no option is ignored.
     void SetSelected(int index);
 

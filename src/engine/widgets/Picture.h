@@ -33,7 +33,6 @@ public:
     void SetSpin(float degreesPerSecond) { spin = degreesPerSecond; }
     /// Shows only this part of the picture, from 0 to 1.
     void SetFill(float amount, FillFrom from = FillFrom::Left);
-    float GetFill() const { return fill; }
 
 protected:
     void Update(float seconds) override;

@@ -12,7 +12,6 @@ public:
 
     /// From 0 to 1; anything else is clamped.
     void SetValue(float fraction);
-    float GetValue() const { return bar.GetFill(); }
     void SetColour(Colour colour) { bar.SetTint(colour); }
     void SetText(Text text) { label.SetText(std::move(text)); }
     const Label* GetCaption() const override { return &label; }

@@ -34,10 +34,6 @@ void Widget::MoveTo(Widget& newParent) {
     if (parent && !newParent.IsWithin(*this)) newParent.Adopt(Detach());
 }
 
-void Widget::BringToFront() {
-    if (parent) MoveTo(*parent);
-}
-
 bool Widget::IsWithin(const Widget& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }

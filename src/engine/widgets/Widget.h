@@ -51,7 +51,6 @@ public:
     void RemoveChildren();
     /// Becomes the topmost child of `newParent`, on any canvas. A finger that holds the widget keeps it.
     void MoveTo(Widget& newParent);
-    void BringToFront();
     Widget* GetParent() const { return parent; }
     Widget& GetRoot();
     std::span<const std::unique_ptr<Widget>> GetChildren() const { return children; }

@@ -29,10 +29,6 @@ void AdsManager::ShowRewardAd(const ItemAndAmount& reward) {
     });
 }
 
-bool AdsManager::IsCoolingDown() const {
-    return HasTimer(kCooldownTimer);
-}
-
 void AdsManager::Reward(const ItemAndAmount& reward) {
     AdRewards::PayOut(reward);
     if (adsBeforeCooldown >= 0 && ++adsWatched > adsBeforeCooldown) {

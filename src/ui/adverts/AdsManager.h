@@ -13,9 +13,6 @@ class AdsManager final : public Component {
 public:
     void ShowRewardAd(const ItemAndAmount& reward);
 
-    const std::vector<ItemAndAmount>& GetItemsToDisplay() const { return itemsToDisplay; }
-    bool IsCoolingDown() const;
-
     /// -1 for no limit.
     int adsBeforeCooldown = -1;
     float adCooldownTime = 0;

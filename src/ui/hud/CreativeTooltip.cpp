@@ -4,10 +4,10 @@
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "core/StoredSettings.h"
-#include "engine/graphics/Camera.h"
 #include "engine/widgets/Widgets.h"
 #include "save/GameManager.h"
 #include "save/WorldFiles.h"
+#include "ui/WorldBoard.h"
 #include "world/WorldManager.h"
 
 namespace brindlecot {
@@ -15,7 +15,6 @@ namespace brindlecot {
 namespace {
 
 constexpr Site kWorkbenchSite{{2, 2}};
-constexpr Vec2 kSize{340, 150};
 /// The middle of the hint's lower edge, from the workbench, in cells.
 constexpr Vec2 kAnchor{2.2f, 0.9f};
 constexpr float kPadding = 16;
@@ -32,9 +31,9 @@ void Store(int value) {
 }  // namespace
 
 void CreativeTooltip::OnCreate() {
-    creativeCanvas = &GetObject()
-                          .AddComponent<Canvas>(CanvasOrder::kWorldOverlay)
-                          .Add<Picture>(Place::Size(kSize.x, kSize.y), "ui_panel");
+    auto& canvas = GetObject().AddComponent<Canvas>(CanvasOrder::kWorldOverlay);
+    creativeCanvas =
+        &canvas.Add<WorldBoard>(kWorkbenchSite.cell.Centre() + kAnchor, Vec2{340, 150}, Align::Bottom);
     creativeCanvas->Add<Label>(Place::Fill(kPadding), Tr("creative.tooltip"), Theme::kText.Sized(18))
         .SetId("hud.creative_tooltip");
     creativeCanvas->SetVisible(false);
@@ -48,7 +47,6 @@ void CreativeTooltip::ShowUnlessRemoved() {
     if (HasLegacySave() && StoredSettings::kHasRemovedToolTip.Get() == StoredSettings::kToolTipRemoved)
         return;
     creativeCanvas->SetVisible(true);
-    Request(Call::LateFrame);
     Store(0);
 }
 
@@ -56,11 +54,6 @@ void CreativeTooltip::WatchWorkbench() {
     const Tile* tile = GetWorld().GetTile(kWorkbenchSite);
     if (HasLegacySave() && !(tile && tile->block->itemID == ItemIds::kWorkbench)) return Remove();
     EventManager::StartListening(kWorkbenchSite.Event(CellEvent::Removed), *this, [this] { Remove(); });
-}
-
-void CreativeTooltip::OnLateFrame() {
-    const Vec2 pixel = Camera::GetMain()->WorldToScreen(kWorkbenchSite.cell.Centre() + kAnchor);
-    creativeCanvas->CentreOn(GetEngine().GetWidgets().ToUnits(pixel) - Vec2{0, kSize.y / 2});
 }
 
 void CreativeTooltip::Remove() {

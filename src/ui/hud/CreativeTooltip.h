@@ -11,7 +11,6 @@ class Widget;
 class CreativeTooltip final : public Component {
 private:
     void OnCreate() override;
-    void OnLateFrame() override;
     void ShowUnlessRemoved();
     void WatchWorkbench();
     void Remove();

@@ -86,20 +86,15 @@ void UIManager::OnFrame() {
 
 void UIManager::Refresh() {
     const bool paused = playerCont.IsGamePaused();
-    root->SetVisible(!hidden && !paused && !PlayerController::isInventoryOpen());
+    root->SetVisible(!paused && !PlayerController::isInventoryOpen());
     layerControls->SetVisible(canShowLayer);
-    InventoryScreen::instance->SetHidden(hidden || paused);
-    PauseMenuUI.SetShown(paused && !hidden);
+    InventoryScreen::instance->SetHidden(paused);
+    PauseMenuUI.SetShown(paused);
 }
 
 void UIManager::EnableLayerUI() {
     canShowLayer = true;
     layerControls->Show();
-}
-
-void UIManager::SetHidden(bool value) {
-    hidden = value;
-    Refresh();
 }
 
 void UIManager::ChangeLayer(int layerNum) {

@@ -32,9 +32,6 @@ public:
     /// The place of the advert button, to the left of the clock.
     Widget& GetAdvertHolder() const { return *advertHolder; }
 
-    /// Hides the HUD, the toolbar and the pause menu, as for a screenshot.
-    void SetHidden(bool value);
-
     static void Save();
     /// Saves and leaves for the main menu; stays in the world when the save fails.
     static void MainMenu();
@@ -58,7 +55,6 @@ private:
     Label* clock = nullptr;
     LayerControls* layerControls = nullptr;
     bool canShowLayer = false;
-    bool hidden = false;
 };
 
 }  // namespace brindlecot

@@ -25,8 +25,6 @@ public:
     /// text.
     void FetchAnalyticsOptOutURL(const TextCallback& success, const TextCallback& failure);
 
-    bool IsInEEARegion() const { return mIsInEEARegion; }
-
 private:
     void OnCreate() override;
     bool MustAsk() const { return shouldRequestConsent && !HasGivenGDPRConsent(); }

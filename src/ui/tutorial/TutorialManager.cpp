@@ -5,14 +5,13 @@
 #include "core/CanvasOrder.h"
 #include "core/EventManager.h"
 #include "core/StoredSettings.h"
-#include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/Widgets.h"
 #include "environment/WeatherManager.h"
 #include "inventory/InventoryScreen.h"
 #include "inventory/crafting/RecipeManager.h"
 #include "save/GameManager.h"
+#include "ui/WorldBoard.h"
 #include "ui/hud/UIManager.h"
 #include "ui/tutorial/TutorialTrigger.h"
 
@@ -42,22 +41,13 @@ constexpr Place kBelowButton = Place::At(Align::Bottom, {0, 70}, {64, 64});
 constexpr Place kBelowSign = Place::At(Align::Bottom, {0, 72}, {280, Theme::kTouchSize});
 
 /// A picture and words on a board that hangs at a point of the world.
-class Sign final : public Picture {
+class Sign final : public WorldBoard {
 public:
-    explicit Sign(const Lesson& lesson) : Picture("ui_panel"), position(lesson.position) {
-        SetSize({388, 150});
+    explicit Sign(const Lesson& lesson) : WorldBoard(lesson.position, {388, 150}) {
         Add<Picture>(Place::At(Align::Left, {16, 0}, {48, 48}), lesson.sprite);
         Add<Label>(Place::Fill(76, 10, 14, 12), Tr(lesson.key), Theme::kText.Sized(19).Left())
             .SetId(std::string(lesson.key));
     }
-
-private:
-    void Update(float /*seconds*/) override {
-        if (const Camera* camera = Camera::GetMain())
-            CentreOn(GetEngine().GetWidgets().ToUnits(camera->WorldToScreen(position)));
-    }
-
-    Vec2 position;
 };
 
 /// Nudges toward whatever lies above it.
