@@ -73,7 +73,7 @@ private:
     /// A bucket is a chain of chunks, so that memory follows the number waiting and a bucket is read in
     /// runs. A chunk that is emptied is reused before the store grows.
     struct Chunk {
-        static constexpr std::size_t kSize = 30;
+        static constexpr std::size_t kSize = 10;
         std::array<T, kSize> entries;
         std::uint32_t count;
         std::uint32_t next;
