@@ -10,6 +10,7 @@ namespace brindlecot {
 namespace {
 
 constexpr std::string_view kCycleTimer = "ProcessMachine";
+constexpr std::string_view kRetryTimer = "AttemptOutput";
 /// For a definition that gives no time.
 constexpr float kBaseProcessTime = 30;
 constexpr Vec2 kTopEdge{0, 0.5f};
@@ -21,7 +22,9 @@ void BaseMachine::Init() {
     if (!FindRecipe(cycle.GetRecipeNum())) cycle.Clear();
     if (cycle.IsRunning()) RunFor(cycle.GetTimeLeft());
     RefreshNeighbours(GetTileType());
-    AttemptOutput();
+    // A saved cycle that ended waits one frame, by which time every block loaded with this one has its
+    // behaviour: a breaker must not take a chest whose slots have not been restored, and so lose them.
+    if (cycle.HasEnded()) StartTimer(kRetryTimer, 0, [this] { AttemptOutput(); });
 }
 
 void BaseMachine::SetUp() {

@@ -85,6 +85,59 @@ TEST_F(FacingMachineTest, StoneBetweenWaterAndLavaIsNeverUsedUp) {
     EXPECT_EQ(NameAt(stone), "Stone");
 }
 
+// The chest comes after the breaker in the world file, so at the load the breaker is set up first.
+TEST_F(FacingMachineTest, AChestBrokenAroundALoadLosesAndDoublesNothing) {
+    enum class Saved { Running, EndingAtOnce, EndedWithoutRoom, EndedWithRoomForAChest };
+    struct Case {
+        const char* name;
+        Saved saved;
+    };
+    constexpr int kSand = 100;
+    for (const Case& test : {Case{"running", Saved::Running}, Case{"ending at once", Saved::EndingAtOnce},
+                             Case{"ended without room", Saved::EndedWithoutRoom},
+                             Case{"ended with room for a chest", Saved::EndedWithRoomForAChest}}) {
+        SCOPED_TRACE(test.name);
+        StartFlatWorld();
+        BuildFacingTarget("Basic Block Breaker");
+        const int chestsOutput = test.saved == Saved::EndedWithRoomForAChest ? 1 : 0;
+        if (test.saved >= Saved::EndedWithoutRoom) {
+            // The cycle ends on a leaf that finds no room. The chest put in its place finds room only
+            // beside a chest already in the outputs, and nothing retries the cycle before the load.
+            BlockOutputs();
+            if (chestsOutput > 0) Machine().GetOutputs().Set(0, Units("Oak Chest", chestsOutput));
+            Place("Oak Leaf", kTarget);
+            Settle();
+            RunCycles();
+            ASSERT_TRUE(Machine().GetCycle().HasEnded());
+            GetWorld().RemoveTile(kTarget);
+        }
+        Place("Oak Chest", kTarget);
+        Settle();
+        Fill(kTarget, "Sand", kSand);
+        if (test.saved == Saved::Running) Run(1s);
+        if (test.saved == Saved::EndingAtOnce) driver->Wait(Machine().GetCycle().GetTimeLeft() - 0.05);
+        ASSERT_TRUE(Machine().GetCycle().Exists());
+
+        SaveAndReload();
+        Run(5s);
+        const auto expectEveryUnit = [&](bool broken) {
+            const bool stands = NameAt(kTarget) == "Oak Chest";
+            EXPECT_EQ(stands, !broken);
+            const int sandInChest = stands ? CountAt(kTarget, "Sand") : 0;
+            EXPECT_EQ(sandInChest, broken ? 0 : kSand);
+            EXPECT_EQ(Spilled("Sand"), broken ? kSand : 0);
+            EXPECT_EQ(CountAt(kSite, "Sand"), 0);
+            EXPECT_EQ(CountAt(kSite, "Oak Chest") + Spilled("Oak Chest"), chestsOutput + (broken ? 1 : 0));
+            EXPECT_EQ(Records().containerDictionary[kTarget.layer].Find(kTarget.cell) != nullptr, stands);
+        };
+        expectEveryUnit(test.saved != Saved::EndedWithoutRoom);
+        if (test.saved != Saved::EndedWithoutRoom) continue;
+        UnblockOneOutput();
+        Run(0.1s);
+        expectEveryUnit(true);
+    }
+}
+
 TEST_F(FacingMachineTest, AFilterIsSetByADragKeptInTheSaveAndClearedByATap) {
     BuildFacingTarget("Advanced Block Breaker");
     Hold("Sand");
