@@ -22,6 +22,20 @@ TEST_F(HudTest, ThePauseMenuStopsTheGameAndTakesThePlaceOfTheControls) {
     EXPECT_TRUE(driver->IsShown("hud.jump") && driver->IsShown("toolbar"));
 }
 
+TEST_F(HudTest, TheHeartsAndHungerGoWithTheControls) {
+    const auto shown = [this] {
+        return driver->IsShown("vitals.health") && driver->IsShown("vitals.hunger");
+    };
+    EXPECT_TRUE(shown());
+    for (const auto& [open, close] :
+         {std::pair{"hud.bag", "inventory.close"}, {"hud.pause", "pause.resume"}}) {
+        driver->Tap(open);
+        EXPECT_FALSE(driver->IsShown("vitals.health") || driver->IsShown("vitals.hunger")) << open;
+        driver->Tap(close);
+        EXPECT_TRUE(shown()) << close;
+    }
+}
+
 TEST_F(HudTest, TheUnlockedSelectorChoosesTheLayerOnWhichBlocksArePlaced) {
     EXPECT_FALSE(driver->IsShown("hud.layers"));
     UIManager::instance->EnableLayerUI();
