@@ -1,8 +1,10 @@
 #include "core/StoredSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "environment/VFXManager.h"
 #include "player/TouchFixture.h"
 #include "support/ScreenCheck.h"
+#include "ui/adverts/AdCarousel.h"
 #include "ui/hud/FPSDisplay.h"
 
 namespace brindlecot {
@@ -20,6 +22,39 @@ TEST_F(HudTest, ThePauseMenuStopsTheGameAndTakesThePlaceOfTheControls) {
     Run(1s);
     EXPECT_GT(GetEngine().GetClock().GetTime(), time);
     EXPECT_TRUE(driver->IsShown("hud.jump") && driver->IsShown("toolbar"));
+}
+
+TEST_F(HudTest, TheHeartsAndHungerGoWithTheControls) {
+    const auto shown = [this] {
+        return driver->IsShown("vitals.health") && driver->IsShown("vitals.hunger");
+    };
+    EXPECT_TRUE(shown());
+    for (const auto& [open, close] :
+         {std::pair{"hud.bag", "inventory.close"}, {"hud.pause", "pause.resume"}}) {
+        driver->Tap(open);
+        EXPECT_FALSE(driver->IsShown("vitals.health") || driver->IsShown("vitals.hunger")) << open;
+        driver->Tap(close);
+        EXPECT_TRUE(shown()) << close;
+    }
+}
+
+TEST_F(HudTest, TheGiftsDriftInAndOutOfTheirStripWithoutHangingAtItsEnds) {
+    const Widget* strip = nullptr;
+    for (const auto& child : GetEngine().GetWidgets().Find("hud.adverts")->GetChildren())
+        strip = dynamic_cast<const AdCarousel*>(child.get()) ? child.get() : strip;
+    ASSERT_NE(strip, nullptr);
+    int crossing = 0;
+    for (int frame = 0; frame < 300; frame += 7) {
+        driver->RunFrames(7);
+        const Rect bounds = strip->GetRect();
+        for (const auto& entry : strip->GetChildren()) {
+            const Rect rect = entry->GetRect();
+            const bool whole = rect.x >= bounds.x && rect.Max().x <= bounds.Max().x;
+            crossing += whole ? 0 : 1;
+            EXPECT_EQ(entry->GetAlpha() == 1, whole) << "at " << rect.x - bounds.x << " of " << bounds.w;
+        }
+    }
+    EXPECT_GT(crossing, 0);
 }
 
 TEST_F(HudTest, TheUnlockedSelectorChoosesTheLayerOnWhichBlocksArePlaced) {

@@ -101,14 +101,17 @@ AnimationClip Climb(Playback playback) {
         .With("wrist", Hold(-60));
 }
 
+/// The body lies along the stroke, turning at the waist so that it stays over its own cell.
 AnimationClip Swim() {
     return Loop(0.9f)
-        .With("nearArm", Swing(95, -10))
-        .With("farArm", Swing(10, 110))
-        .With("torso", Hold(-12))
-        .With("head", Hold(16))
-        .With("nearLeg", EachStep(10, -30))
-        .With("farLeg", EachStep(-30, 10));
+        .With("bounce", Hold(0.15f))
+        .With("torso", Hold(-45))
+        .With("head", Hold(30))
+        .With("nearArm", Swing(165, 45))
+        .With("farArm", Swing(45, 165))
+        .With("wrist", Hold(-20))
+        .With("nearLeg", EachStep(-35, -60))
+        .With("farLeg", EachStep(-60, -35));
 }
 
 AnimationClip Strike(float seconds, Playback playback, float lunge) {

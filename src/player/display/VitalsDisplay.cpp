@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "player/body/PlayerVitals.h"
+#include "player/control/PlayerController.h"
 #include "player/display/VitalRow.h"
 #include "save/GameManager.h"
 
@@ -24,10 +25,20 @@ void VitalsDisplay::OnFirstFrame() {
     if (GameManager::instance->IsCreative()) return;
     Widget& screen = GetObject().AddComponent<Canvas>(CanvasOrder::kWorldOverlay).GetRoot();
     AddDamageOverlay(screen);
-    screen.Add<VitalRow>(Place::At(Align::TopLeft, kHeartsCorner, VitalRow::kSize), "vitals.health",
-                         "icon_heart", [this] { return vitals.GetHealth(); });
-    screen.Add<VitalRow>(Place::At(Align::TopLeft, kHungerCorner, VitalRow::kSize), "vitals.hunger",
-                         "icon_hunger", [this] { return vitals.GetHunger(); });
+    Widget& rows = screen.Add(Place::Fill());
+    rows.Add<VitalRow>(Place::At(Align::TopLeft, kHeartsCorner, VitalRow::kSize), "vitals.health",
+                       "icon_heart", [this] { return vitals.GetHealth(); });
+    rows.Add<VitalRow>(Place::At(Align::TopLeft, kHungerCorner, VitalRow::kSize), "vitals.hunger",
+                       "icon_hunger", [this] { return vitals.GetHunger(); });
+
+    // The rows belong to the HUD, which gives way to the inventory screen and the pause menu; the screens'
+    // panels would otherwise cut them off at some shapes of screen.
+    PlayerController& controller = *PlayerController::instance;
+    const auto refresh = [&rows, &controller] {
+        rows.SetVisible(!controller.IsGamePaused() && !PlayerController::isInventoryOpen());
+    };
+    controller.onScreenChanged.Listen(*this, refresh);
+    refresh();
 }
 
 void VitalsDisplay::AddDamageOverlay(Widget& screen) {

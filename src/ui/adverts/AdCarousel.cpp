@@ -1,5 +1,7 @@
 #include "ui/adverts/AdCarousel.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 
@@ -26,11 +28,15 @@ void AdCarousel::SetRewards(std::span<const ItemAndAmount> rewards) {
 }
 
 void AdCarousel::Update(float seconds) {
+    const float width = GetRect().w;
     for (ItemAndObject& entry : carouselObjects) {
         entry.x += kScrollSpeed * seconds;
         entry.obj->SetOffset({entry.x, 0});
+        // An entry fades as it crosses either end, so that no sliver of it hangs at the edge.
+        const float inside = std::min(entry.x + kEntrySize, width - entry.x) / kEntrySize;
+        entry.obj->SetAlpha(std::clamp(inside, 0.0f, 1.0f));
     }
-    if (carouselObjects.empty() || carouselObjects.front().x < GetRect().w) return;
+    if (carouselObjects.empty() || carouselObjects.front().x < width) return;
 
     itemsToDisplay.push_back(carouselObjects.front().item);
     carouselObjects.front().obj->Remove();
