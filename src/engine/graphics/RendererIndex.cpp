@@ -1,5 +1,7 @@
 #include "engine/graphics/RendererIndex.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Renderer.h"
 
 namespace brindlecot {
@@ -14,11 +16,24 @@ Cell ChunkOf(Vec2 point) {
     return Cell::Nearest(point / kChunkSide);
 }
 
+bool IsOversized(const Rect& extent) {
+    return std::max(extent.w, extent.h) > kMaxChunkedSide;
+}
+
+bool ShareABucket(const Rect& a, const Rect& b) {
+    return IsOversized(a) ? IsOversized(b) : !IsOversized(b) && ChunkOf(a.Centre()) == ChunkOf(b.Centre());
+}
+
 }  // namespace
 
 void RendererIndex::Put(Renderer& renderer, std::optional<Rect> extent) {
     const Rect rect = extent.value_or(kEverywhere);
-    Bucket& bucket = std::max(rect.w, rect.h) > kMaxChunkedSide ? oversized : chunks[ChunkOf(rect.Centre())];
+    // A block that changes its look stays where it is: its entry changes in place.
+    if (const auto [held, index] = renderer.place; held && ShareABucket((*held)[index].extent, rect)) {
+        (*held)[index].extent = rect;
+        return;
+    }
+    Bucket& bucket = IsOversized(rect) ? oversized : chunks[ChunkOf(rect.Centre())];
     Remove(renderer);
     renderer.place = {&bucket, bucket.size()};
     bucket.push_back({rect, &renderer});
