@@ -40,7 +40,7 @@ void PlayerController::OnCreate() {
 }
 
 void PlayerController::OnFrame() {
-    if (isGamePaused || isInventoryOpen() || m_Character.IsDead()) {
+    if (!IsOnTheWorld() || m_Character.IsDead()) {
         blockInteractor->Interrupt();
         eating->Stop();
         if (!m_Character.IsDead()) controls->StandStill();

@@ -32,6 +32,8 @@ public:
     static bool isInventoryOpen();
 
     bool IsGamePaused() const { return isGamePaused; }
+    /// Neither paused nor in the inventory screen: the world and the HUD have the screen.
+    bool IsOnTheWorld() const { return !isGamePaused && !isInventoryOpen(); }
     void SetPaused(bool paused);
     void Pause() { SetPaused(true); }
     void Resume() { SetPaused(false); }

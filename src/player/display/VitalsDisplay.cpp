@@ -34,9 +34,7 @@ void VitalsDisplay::OnFirstFrame() {
     // The rows belong to the HUD, which gives way to the inventory screen and the pause menu; the screens'
     // panels would otherwise cut them off at some shapes of screen.
     PlayerController& controller = *PlayerController::instance;
-    const auto refresh = [&rows, &controller] {
-        rows.SetVisible(!controller.IsGamePaused() && !PlayerController::isInventoryOpen());
-    };
+    const auto refresh = [&rows, &controller] { rows.SetVisible(controller.IsOnTheWorld()); };
     controller.onScreenChanged.Listen(*this, refresh);
     refresh();
 }

@@ -86,7 +86,7 @@ void UIManager::OnFrame() {
 
 void UIManager::Refresh() {
     const bool paused = playerCont.IsGamePaused();
-    root->SetVisible(!paused && !PlayerController::isInventoryOpen());
+    root->SetVisible(playerCont.IsOnTheWorld());
     layerControls->SetVisible(canShowLayer);
     InventoryScreen::instance->SetHidden(paused);
     PauseMenuUI.SetShown(paused);
