@@ -15,12 +15,12 @@ namespace {
 using namespace world_limits;
 
 /// A table's key that is a name.
-struct Key {
+struct NamedKey {
     std::string_view name;
 };
 
 /// One step from the root of the tree towards a value: a field, a layer, list index or id, a cell, or a name.
-using Step = std::variant<std::string_view, std::int64_t, Cell, Key>;
+using Step = std::variant<std::string_view, std::int64_t, Cell, NamedKey>;
 
 struct StepFormat {
     void operator()(std::string_view field) const {
@@ -30,7 +30,7 @@ struct StepFormat {
     void operator()(std::int64_t index) const { fmt::format_to(std::back_inserter(out), "[{}]", index); }
     void operator()(Cell cell) const { fmt::format_to(std::back_inserter(out), "[{}, {}]", cell.x, cell.y); }
     /// Shortened, since a name that breaks the limits may be of any length.
-    void operator()(Key key) const {
+    void operator()(NamedKey key) const {
         constexpr std::size_t kShownBytes = 40;
         const bool isCut = key.name.size() > kShownBytes;
         fmt::format_to(std::back_inserter(out), "[\"{}{}\"]", key.name.substr(0, kShownBytes),
@@ -123,13 +123,13 @@ private:
         }
     }
 
-    static Step StepTo(const std::string& name) { return Key{name}; }
+    static Step StepTo(const std::string& name) { return NamedKey{name}; }
     static Step StepTo(std::integral auto id) { return std::int64_t{id}; }
     static Step StepTo(Cell cell) { return cell; }
     template <typename Enum>
         requires std::is_enum_v<Enum>
     static Step StepTo(Enum side) {
-        return Key{EnumName(side)};
+        return NamedKey{EnumName(side)};
     }
 
     template <typename Value>
