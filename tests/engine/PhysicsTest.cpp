@@ -1,3 +1,4 @@
+#include "engine/graphics/Sprite.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
@@ -86,6 +87,26 @@ TEST_F(PhysicsTest, AFastBodyLandsSleepsAndFallsOnWhenItsFloorGoes) {
     floor.GetObject().Destroy();
     Run(0.5s);
     EXPECT_LT(PositionOf(body).y, -2);
+}
+
+TEST_F(PhysicsTest, ALookWithTheSameOutlineLeavesTheBodyOnTopAsleep) {
+    const auto sprite = [](std::vector<Vec2> outline) {
+        return Sprite{.size = {1, 1}, .pivot = {0.5f, 0.5f}, .outline = std::move(outline)};
+    };
+    const std::vector<Vec2> square{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    const Sprite lit = sprite(square), unlit = sprite(square),
+                 slab = sprite({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0}, {-0.5f, 0}});
+    Collider& floor = CreateObject("Floor", {0, 0}).AddComponent<Collider>(Shape::Outline(lit));
+    RigidBody& body = Body({0, 3});
+    Run(3s);
+    ASSERT_TRUE(body.IsAsleep());
+
+    floor.SetShape(Shape::Outline(unlit));
+    Run(0.1s);
+    EXPECT_TRUE(body.IsAsleep());
+    floor.SetShape(Shape::Outline(slab));
+    Run(1s);
+    EXPECT_NEAR(PositionOf(body).y, 0.5, 0.02);
 }
 
 TEST_F(PhysicsTest, ABodyIsDrawnAtAnEvenPaceAndTeleportsWithoutATrail) {

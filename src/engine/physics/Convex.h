@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -26,6 +27,10 @@ struct Convex {
     std::span<const Vec2> GetCorners() const { return std::span(corners).first(count); }
     Rect GetBounds() const;
     Convex MovedBy(Vec2 shift) const;
+
+    friend bool operator==(const Convex& a, const Convex& b) {
+        return a.radius == b.radius && std::ranges::equal(a.GetCorners(), b.GetCorners());
+    }
 };
 
 /// Where a moving shape first meets another.

@@ -1,5 +1,6 @@
 #include "engine/physics/Shape.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/graphics/Sprite.h"
@@ -34,7 +35,13 @@ Shape Shape::Outline(const Sprite& sprite) {
 
     std::vector<Convex> found = SplitIntoConvexPieces(sprite.outline);
     if (found.empty()) found.push_back(Convex::Box(sprite.size / 2 - sprite.pivot, sprite.size));
-    return outlines.emplace(&sprite, Shape(std::move(found))).first->second;
+    // Looks of one block, lit and unlit say, often share their outline. Sharing the shape as well lets a
+    // collider see that a change of look leaves it as it was, and so spares the physics a refresh.
+    static std::vector<Shape> distinct;
+    auto same = std::ranges::find_if(
+        distinct, [&](const Shape& shape) { return std::ranges::equal(shape.GetPieces(), found); });
+    if (same == distinct.end()) same = distinct.insert(distinct.end(), Shape(std::move(found)));
+    return outlines.emplace(&sprite, *same).first->second;
 }
 
 }  // namespace brindlecot
