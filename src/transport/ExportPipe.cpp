@@ -1,7 +1,5 @@
 #include "transport/ExportPipe.h"
 
-#include "world/PullTimers.h"
-
 namespace brindlecot {
 
 bool ExportPipe::AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) {
@@ -33,13 +31,13 @@ void ExportPipe::StartPulling(FacingDirect side) {
     const IIntemOutput* source = outputs.At(*this, side);
     if (!source || !PullsFrom(side) || source->IsEmpty()) return;
     isPullTicking[index] = true;
-    StartRepeatingTimer(GetPullTimerName(side), 0, GetTickRate(), [this, side] { PullOnTick(side); });
+    StartRepeatingTimer(GetPullTimer(side), 0, GetTickRate(), [this, side] { PullOnTick(side); });
 }
 
 void ExportPipe::PullOnTick(FacingDirect side) {
     for (int moved = 0; moved < GetDefinition().transferRate; ++moved) {
         if (PullOneUnit(side)) continue;
-        CancelTimer(GetPullTimerName(side));
+        CancelTimer(GetPullTimer(side));
         isPullTicking[static_cast<std::size_t>(side)] = false;
         return;
     }

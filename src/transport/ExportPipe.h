@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "transport/BaseItemTransfer.h"
+#include "world/PullTimers.h"
 
 namespace brindlecot {
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     virtual bool PullsFrom(FacingDirect /*side*/) const { return true; }
+    virtual std::string_view GetPullTimer(FacingDirect side) const { return GetPullTimerName(side); }
 
     void SetupInputs() override;
 

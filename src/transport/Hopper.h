@@ -24,6 +24,8 @@ private:
         return facing.Get() == FacingDirect::UP ? FacingDirect::DOWN : facing.Get();
     }
     bool PullsFrom(FacingDirect side) const override { return side == FacingDirect::UP; }
+    /// It has only the one side to pull from.
+    std::string_view GetPullTimer(FacingDirect /*side*/) const override { return "PullOnTick"; }
     bool PushOneUnit() override { return PushTo(GetOutputSide()); }
 
     Facing facing;
