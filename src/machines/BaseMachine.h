@@ -48,9 +48,6 @@ public:
     std::span<const TileType> GetTileType() const final { return machineBase->tileTypes; }
 
 protected:
-    /// Where machines stand among the receivers of a cable or a liquid pipe.
-    static constexpr int kPriority = 5;
-
     /// Takes up the block's records, before any cycle goes on. Overrides call their parent's first.
     virtual void SetUp();
     void onDeactivate() override;

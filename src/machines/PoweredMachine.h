@@ -16,7 +16,7 @@ public:
     bool IsFull() const final { return energy.IsFull(); }
     float AddEnergy(float availableEnergy) final;
     float CurrentEnergy() const final { return energy.GetStored(); }
-    int GetPriority() const final { return kPriority; }
+    int GetPriority() const final { return kMachinePriority; }
 
     void BuildWindow(BlockWindow& window) override;
 

@@ -17,7 +17,7 @@ public:
     bool IsFull() const override { return water.IsFull(); }
     float AddLiquid(float availableLiquid, LiquidType liquidType) override;
     float CurrentLiquid() const override { return water.GetStored(); }
-    int GetPriority() const override { return kPriority; }
+    int GetPriority() const override { return kMachinePriority; }
     LiquidType GetLiquidType() const override { return LiquidType::WATER; }
     bool IsLiquidsEmpty() const override { return false; }
 

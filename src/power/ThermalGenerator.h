@@ -15,7 +15,7 @@ public:
     bool IsFull() const override { return CurrentLiquid() >= GetThermal().maxLavaStorage; }
     float AddLiquid(float availableLiquid, LiquidType liquidType) override;
     float CurrentLiquid() const override { return tank->liquidStored; }
-    int GetPriority() const override { return kPriority; }
+    int GetPriority() const override { return kMachinePriority; }
     LiquidType GetLiquidType() const override { return LiquidType::LAVA; }
     bool IsLiquidsEmpty() const override { return false; }
 
@@ -23,8 +23,6 @@ public:
     bool TryUseBucket();
 
 private:
-    static constexpr int kPriority = 5;
-
     const ThermalGeneratorBase& GetThermal() const {
         return static_cast<const ThermalGeneratorBase&>(GetBlock());
     }

@@ -9,6 +9,10 @@ namespace brindlecot {
 
 class SceneObject;
 
+/// What a machine answers when a cable or a liquid pipe asks for its priority: above every cable, battery
+/// and pipe, so that a machine is fed before the network around it.
+inline constexpr int kMachinePriority = 5;
+
 /// A block that answers a tap.
 class IInteractable {
 public:
