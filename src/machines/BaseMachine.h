@@ -4,6 +4,7 @@
 
 #include "core/definitions/MachineBase.h"
 #include "core/interfaces/BlockInterfaces.h"
+#include "inventory/ItemIntake.h"
 #include "inventory/Listeners.h"
 #include "inventory/SlotStore.h"
 #include "inventory/window/IAltUI.h"
@@ -21,7 +22,7 @@ class ParticleSystem;
 class BaseMachine : public BlockComponent,
                     public IInteractable,
                     public IAltUI,
-                    public IItemInput,
+                    public ItemIntake,
                     public ITile {
 public:
     /// Serves new and saved blocks alike: a missing record is made, a saved cycle goes on.
@@ -42,8 +43,6 @@ public:
     }
     /// Never fills the fuel slot.
     bool AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) final;
-    void AddPusher(IItemPusher& itemPusher) final { itemPushers.Add(itemPusher); }
-    void RemovePusher(IItemPusher& itemPusher) final { itemPushers.Remove(itemPusher); }
 
     std::span<const TileType> GetTileType() const final { return machineBase->tileTypes; }
 
@@ -89,7 +88,7 @@ protected:
     /// Logs a recipe that needs more slots than the machine has. It is still tried.
     void CheckFit(const MachineRecipeBase& recipe) const;
     /// Tells the pipes that there is room in the inputs.
-    void HasSpace() const { itemPushers.Tell(&IItemPusher::SpaceAdded); }
+    void HasSpace() const { SpaceAddedToSelf(); }
 
     /// Gives the machine its particle effect, at an offset from its centre.
     void AttachEffect(std::string_view name, Vec2 offset);
@@ -111,7 +110,6 @@ private:
     void UnPauseProcess();
 
     const MachineBase* machineBase = nullptr;
-    ItemPushers itemPushers;
 };
 
 }  // namespace brindlecot

@@ -36,7 +36,7 @@ bool BurningGenerator::AddItem(const ItemBase& item, FacingDirect /*sourceDircti
 
 void BurningGenerator::ItemsUpdated() {
     CheckIfShouldProcess();
-    itemPushers.Tell(&IItemPusher::SpaceAdded);
+    SpaceAddedToSelf();
 }
 
 void BurningGenerator::CheckIfShouldProcess() {
@@ -50,7 +50,7 @@ void BurningGenerator::CheckIfShouldProcess() {
 
 void BurningGenerator::UseItemInSlot(int slot) {
     inputItems.TakeAt(slot);
-    itemPushers.Tell(&IItemPusher::SpaceAdded);
+    SpaceAddedToSelf();
 }
 
 void BurningGenerator::ShowFirebox(BlockWindow& window, const char* slotCaption) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "inventory/Listeners.h"
+#include "inventory/ItemIntake.h"
 #include "inventory/SlotStore.h"
 #include "inventory/window/IAltUI.h"
 #include "power/BaseGenerator.h"
@@ -14,7 +14,7 @@ class ParticleSystem;
 
 /// A generator with input slots and a fire, which generates on every tick while the fire burns. Its kinds say
 /// what feeds the fire.
-class BurningGenerator : public BaseGenerator, public IItemInput, public IAltUI {
+class BurningGenerator : public BaseGenerator, public ItemIntake, public IAltUI {
 public:
     void Init() override;
     bool Interact(const ItemBase& item, float metaData) override;
@@ -23,8 +23,6 @@ public:
         return inputItems.IsFullWithItem(itemID, metaData);
     }
     bool AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) override;
-    void AddPusher(IItemPusher& itemPusher) override { itemPushers.Add(itemPusher); }
-    void RemovePusher(IItemPusher& itemPusher) override { itemPushers.Remove(itemPusher); }
 
     void ItemsUpdated() override;
 
@@ -50,7 +48,6 @@ private:
     void AnnounceFire() const;
 
     Fire<SavableSolidFuelGen> fire;
-    ItemPushers itemPushers;
     ParticleSystem* smoke = nullptr;
 };
 

@@ -56,7 +56,7 @@ bool BaseItemTransfer::PushOneUnit() {
 }
 
 void BaseItemTransfer::HasSpace() {
-    itemPushers.Tell(&IItemPusher::SpaceAdded);
+    SpaceAddedToSelf();
 }
 
 void BaseItemTransfer::StartTicking() {

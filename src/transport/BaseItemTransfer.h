@@ -2,7 +2,7 @@
 
 #include "core/definitions/ItemTransferBase.h"
 #include "core/interfaces/BlockInterfaces.h"
-#include "inventory/Listeners.h"
+#include "inventory/ItemIntake.h"
 #include "inventory/SlotStore.h"
 #include "save/Utilities.h"
 #include "world/NeighbourCache.h"
@@ -12,7 +12,7 @@ namespace brindlecot {
 /// The plain item pipe, and the base of every other kind. It takes units from any side and, on a timer of its
 /// own, pushes them on one at a time: to the first side in the order of kAllSides that takes one, but never
 /// back to where they came from. The timer stops when nothing can move.
-class BaseItemTransfer : public BlockComponent, public IItemInput, public IItemPusher, public ITile {
+class BaseItemTransfer : public BlockComponent, public ItemIntake, public IItemPusher, public ITile {
 public:
     void Init() override;
 
@@ -20,8 +20,6 @@ public:
         return storedItems.IsFullWithItem(itemID, metaData);
     }
     bool AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) override;
-    void AddPusher(IItemPusher& itemPusher) override { itemPushers.Add(itemPusher); }
-    void RemovePusher(IItemPusher& itemPusher) override { itemPushers.Remove(itemPusher); }
     void SpaceAdded() override { StartTicking(); }
 
     std::span<const TileType> GetTileType() const override { return GetDefinition().tileTypes; }
@@ -81,7 +79,6 @@ private:
     SavableItemTransfer* record = nullptr;
     float tickRate = 0;
     bool ticking = false;
-    ItemPushers itemPushers;
     NeighbourCache<IItemInput> itemInputs;
 };
 

@@ -21,12 +21,12 @@ void Container::BuildWindow(BlockWindow& window) {
 
 void Container::ItemsUpdated() {
     if (!IsEmpty()) itemPullers.Tell(&IItemPuller::ItemAdded);
-    itemPushers.Tell(&IItemPusher::SpaceAdded);
+    SpaceAddedToSelf();
 }
 
 bool Container::UseItem(int itemNumber, float metaData) {
     if (!items.Take(itemNumber, metaData)) return false;
-    itemPushers.Tell(&IItemPusher::SpaceAdded);
+    SpaceAddedToSelf();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interfaces/BlockInterfaces.h"
+#include "inventory/ItemIntake.h"
 #include "inventory/Listeners.h"
 #include "inventory/SlotStore.h"
 #include "inventory/window/IAltUI.h"
@@ -15,7 +16,7 @@ class Container final : public BlockComponent,
                         public IInteractable,
                         public IAltUI,
                         public IIntemOutput,
-                        public IItemInput,
+                        public ItemIntake,
                         public ITile {
 public:
     void Init() override;
@@ -35,8 +36,6 @@ public:
         return items.IsFullWithItem(itemID, metaData);
     }
     bool AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) override;
-    void AddPusher(IItemPusher& itemPusher) override { itemPushers.Add(itemPusher); }
-    void RemovePusher(IItemPusher& itemPusher) override { itemPushers.Remove(itemPusher); }
 
     std::span<const TileType> GetTileType() const override;
 
@@ -46,7 +45,6 @@ private:
 
     SlotStore items;
     ItemPullers itemPullers;
-    ItemPushers itemPushers;
 };
 
 }  // namespace brindlecot
