@@ -5,7 +5,6 @@
 #include "core/definitions/MachineBase.h"
 #include "core/interfaces/BlockInterfaces.h"
 #include "inventory/ItemIntake.h"
-#include "inventory/Listeners.h"
 #include "inventory/SlotStore.h"
 #include "inventory/window/IAltUI.h"
 #include "machines/Cycle.h"

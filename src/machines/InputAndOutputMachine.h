@@ -1,12 +1,13 @@
 #pragma once
 
+#include "inventory/ItemOutlet.h"
 #include "machines/BaseMachine.h"
 
 namespace brindlecot {
 
 /// A machine whose products go into output slots, from which pipes pull. A cycle whose products find no
 /// room waits, and no other starts meanwhile.
-class InputAndOutputMachine : public BaseMachine, public IIntemOutput {
+class InputAndOutputMachine : public BaseMachine, public ItemOutlet {
 public:
     /// Whoever changes them calls ItemsUpdated.
     SlotStore& GetOutputs() { return outputItems; }
@@ -14,15 +15,13 @@ public:
     bool IsEmpty() const final { return outputItems.IsEmpty(); }
     std::span<const ItemAndAmount> GetItems() const final { return outputItems.GetItems(); }
     bool TakeItem(const ItemBase& item, float metaData) final;
-    void AddOutput(IItemPuller& itemPuller, FacingDirect key) final { itemPullers.Add(itemPuller, key); }
-    void RemoveOutput(FacingDirect key) final { itemPullers.Remove(key); }
 
 protected:
     void SetUp() override;
     void onDeactivate() override;
     /// The recipe's product and by-products, all or nothing.
     bool OutputItems() override;
-    void ItemAdded() override { itemPullers.Tell(&IItemPuller::ItemAdded); }
+    void ItemAdded() override { ItemAddedToSelf(); }
 
     /// Whether there is no room for even one unit of the stack. An empty stack always fits.
     bool isOutputFull(const ItemAndAmount& stack) const;
@@ -36,7 +35,6 @@ protected:
 
 private:
     SlotStore outputItems;
-    ItemPullers itemPullers;
 };
 
 }  // namespace brindlecot

@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "inventory/ItemOutlet.h"
 #include "transport/BaseItemTransfer.h"
 #include "world/PullTimers.h"
 
@@ -10,7 +11,7 @@ namespace brindlecot {
 /// A pipe that takes units out of its neighbours by itself, with one timer for each side that has something
 /// to give, and that others may pull from in turn. As it stands it pulls from all sides and pushes like a
 /// plain pipe; the extracting pipe and the hopper narrow both.
-class ExportPipe : public BaseItemTransfer, public IIntemOutput, public IItemPuller {
+class ExportPipe : public BaseItemTransfer, public ItemOutlet, public IItemPuller {
 public:
     bool AddItem(const ItemBase& item, FacingDirect sourceDirction, float metaData) override;
 
@@ -19,8 +20,6 @@ public:
     bool TakeItem(const ItemBase& item, float metaData) override {
         return UseItemInSlot(storedItems.Find(item.itemID, metaData));
     }
-    void AddOutput(IItemPuller& itemPuller, FacingDirect key) override { itemPullers.Add(itemPuller, key); }
-    void RemoveOutput(FacingDirect key) override { itemPullers.Remove(key); }
 
     void ItemAdded(FacingDirect key) override { StartPulling(key); }
 
@@ -34,7 +33,6 @@ protected:
     void HasSpace() override;
 
     void AttmeptToPull();
-    void ItemAddedToSelf() const { itemPullers.Tell(&IItemPuller::ItemAdded); }
 
 private:
     void StartPulling(FacingDirect side);
@@ -43,7 +41,6 @@ private:
 
     std::bitset<kAllSides.size()> isPullTicking;
     NeighbourCache<IIntemOutput> outputs;
-    ItemPullers itemPullers;
 };
 
 }  // namespace brindlecot

@@ -20,7 +20,7 @@ void Container::BuildWindow(BlockWindow& window) {
 }
 
 void Container::ItemsUpdated() {
-    if (!IsEmpty()) itemPullers.Tell(&IItemPuller::ItemAdded);
+    if (!IsEmpty()) ItemAddedToSelf();
     SpaceAddedToSelf();
 }
 
@@ -32,7 +32,7 @@ bool Container::UseItem(int itemNumber, float metaData) {
 
 bool Container::AddItem(const ItemBase& item, FacingDirect /*sourceDirction*/, float metaData) {
     if (!items.Add(item, metaData)) return false;
-    itemPullers.Tell(&IItemPuller::ItemAdded);
+    ItemAddedToSelf();
     return true;
 }
 

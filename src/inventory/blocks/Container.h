@@ -2,7 +2,7 @@
 
 #include "core/interfaces/BlockInterfaces.h"
 #include "inventory/ItemIntake.h"
-#include "inventory/Listeners.h"
+#include "inventory/ItemOutlet.h"
 #include "inventory/SlotStore.h"
 #include "inventory/window/IAltUI.h"
 #include "world/BlockComponent.h"
@@ -15,7 +15,7 @@ struct ContainerBase;
 class Container final : public BlockComponent,
                         public IInteractable,
                         public IAltUI,
-                        public IIntemOutput,
+                        public ItemOutlet,
                         public ItemIntake,
                         public ITile {
 public:
@@ -29,8 +29,6 @@ public:
     std::span<const ItemAndAmount> GetItems() const override { return items.GetItems(); }
     bool TakeItem(const ItemBase& item, float metaData) override { return UseItem(item.itemID, metaData); }
     [[nodiscard]] bool UseItem(int itemNumber, float metaData);
-    void AddOutput(IItemPuller& itemPuller, FacingDirect key) override { itemPullers.Add(itemPuller, key); }
-    void RemoveOutput(FacingDirect key) override { itemPullers.Remove(key); }
 
     bool IsFullWithItem(int itemID, float metaData) const override {
         return items.IsFullWithItem(itemID, metaData);
@@ -44,7 +42,6 @@ private:
     const ContainerBase& GetDefinition() const;
 
     SlotStore items;
-    ItemPullers itemPullers;
 };
 
 }  // namespace brindlecot
