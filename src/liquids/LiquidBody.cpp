@@ -63,8 +63,11 @@ void LiquidBody::RunQueues() {
     queues.RunPass([this](Cell key, const LiquidZone& item) { Process(key, item); });
 }
 
+// Removing a tile marks no other, as only a step of the flow does, so the list is walked and cleared in place
+// and keeps its room for the next step.
 void LiquidBody::RemoveMarkedTiles() {
-    for (Cell cell : std::exchange(blocksToRemove, {})) RemoveTile(cell);
+    for (Cell cell : blocksToRemove) RemoveTile(cell);
+    blocksToRemove.clear();
 }
 
 void LiquidBody::Process(Cell key, const LiquidZone& item) {
