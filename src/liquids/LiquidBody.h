@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <unordered_map>
 
 #include "core/Site.h"
 #include "core/definitions/BlockBase.h"
-#include "engine/containers/OrderedMap.h"
 #include "liquids/LiquidLook.h"
 #include "liquids/LiquidQueues.h"
 

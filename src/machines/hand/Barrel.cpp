@@ -9,7 +9,6 @@
 #include "environment/WeatherManager.h"
 #include "machines/RecipeTable.h"
 #include "world/Buckets.h"
-#include "world/WorldManager.h"
 
 namespace brindlecot {
 namespace {
