@@ -5,7 +5,6 @@ namespace brindlecot {
 namespace {
 
 constexpr float kMinTickTime = 1;
-constexpr float kMaxTickTime = 1.5f;
 constexpr std::string_view kPushTimer = "UpdateOnTick";
 
 /// The sprites of a liquid block come in three looks.
@@ -20,7 +19,7 @@ int LookOf(LiquidType type) {
 }  // namespace
 
 void BaseLiquidTransfer::Init() {
-    tickRate = GetEngine().GetRandom().Range(kMinTickTime, kMaxTickTime);
+    tickRate = DrawTickPeriod(kMinTickTime);
     record = &OwnRecord(&SavableBlocks::baseLiquidDictionary);
     if (CurrentLiquid() > 0 && !IsLiquidsEmpty()) {
         StartTicking();
