@@ -55,6 +55,20 @@ TEST_F(WorldSelectTest, EntriesShowNameModeAndPlayTimeLongestFirst) {
     EXPECT_THAT(texts, ElementsAre("Survival Save", "SURVIVAL", "1h 2m", "<b>Bold", "CREATIVE", "0h 0m"));
 }
 
+TEST_F(WorldSelectTest, ALongModeNameIsSetAsLargeAsThePlayTimeBesideIt) {
+    std::filesystem::remove_all(config.settingsFolder);
+    config.language = "pt";  // "SOBREVIVÊNCIA"
+    Restart();
+    driver->ReachMenu();
+    AddWorld("Home");
+    Tap("menu.play");
+
+    const auto textHeight = [](std::string_view id) {
+        return GetEngine().GetWidgets().Find(id)->GetCaption()->GetTextSize().y;
+    };
+    EXPECT_EQ(textHeight("worlds.mode.Home"), textHeight("worlds.time.Home"));
+}
+
 TEST_F(WorldSelectTest, ANewWorldIsCreatedInTheChosenModeAndPlayed) {
     Tap("menu.play");
     TryToCreate("Sky Garden", "create.creative");

@@ -35,9 +35,11 @@ WorldSaveContainer::WorldSaveContainer(const WorldSaveManager::WorldData& data, 
     AddThumbnail(column);
     column.Add<Label>(Place::Fill(), CaptionOf(m_saveName), Theme::kText.Sized(28)).SetId(IdOf("name"));
     auto& facts = column.Add<Row>(Place::Size(-2 * Theme::kGap, 40));
+    // The play time is short in every language, and the mode's name can be long ("SOBREVIVÊNCIA").
     facts.Add<Label>(Place::Fill(), Tr(m_isCreative ? "CREATIVE" : "SURVIVAL"), Theme::kCaption.Left())
         .SetId(IdOf("mode"));
-    facts.Add<Label>(Place::Fill(), PlayTimeText(data.playTime), Theme::kCaption.Right()).SetId(IdOf("time"));
+    facts.Add<Label>(Place::Width(kFit), PlayTimeText(data.playTime), Theme::kCaption.Right())
+        .SetId(IdOf("time"));
     AddButtons(column);
 }
 
