@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kGap = 8;
 constexpr float kListWidth = 350;
+/// Room for a title of two lines, which most languages need for some chapters.
+constexpr float kChapterHeight = 76;
 constexpr Place kSlot = Place::Size(Theme::kSlotSize, Theme::kSlotSize);
 /// Leaves room for a scroll bar.
 constexpr Place kScrolled = Place::At(Align::TopLeft, {}, {-14, kFit});
@@ -68,8 +70,8 @@ void GuideUI::AddChapterButtons(Widget& list) {
     for (const Chapter& chapter : GetData().GetChapters()) {
         const std::size_t number = chapterButtons.size();
         auto& button =
-            list.Add<Button>(Place::Height(Theme::kTouchSize), fmt::format("guide.chapter.{}", number),
-                             Text(), [this, number] { ChapterButtonUsed(number); });
+            list.Add<Button>(Place::Height(kChapterHeight), fmt::format("guide.chapter.{}", number), Text(),
+                             [this, number] { ChapterButtonUsed(number); });
         chapterButtons.push_back(&button);
 
         auto& line = button.Add<Row>(Place::Fill(14, 4, 14, 10), kGap);
