@@ -55,18 +55,23 @@ TEST_F(WorldSelectTest, EntriesShowNameModeAndPlayTimeLongestFirst) {
     EXPECT_THAT(texts, ElementsAre("Survival Save", "SURVIVAL", "1h 2m", "<b>Bold", "CREATIVE", "0h 0m"));
 }
 
-TEST_F(WorldSelectTest, ALongModeNameIsSetAsLargeAsThePlayTimeBesideIt) {
-    std::filesystem::remove_all(config.settingsFolder);
-    config.language = "pt";  // "SOBREVIVÊNCIA"
-    Restart();
-    driver->ReachMenu();
-    AddWorld("Home");
-    Tap("menu.play");
-
-    const auto textHeight = [](std::string_view id) {
-        return GetEngine().GetWidgets().Find(id)->GetCaption()->GetTextSize().y;
+TEST_F(WorldSelectTest, ACardsModeIsSetAsLargeAsItsPlayTimeAndReadFirst) {
+    const auto showIn = [&](const char* language) {
+        std::filesystem::remove_all(config.settingsFolder);
+        config.language = language;
+        Restart();
+        driver->ReachMenu();
+        AddWorld("Home");
+        Tap("menu.play");
     };
+    const auto find = [](std::string_view id) { return GetEngine().GetWidgets().Find(id); };
+
+    showIn("pt");  // "SOBREVIVÊNCIA"
+    const auto textHeight = [&](std::string_view id) { return find(id)->GetCaption()->GetTextSize().y; };
     EXPECT_EQ(textHeight("worlds.mode.Home"), textHeight("worlds.time.Home"));
+    EXPECT_LT(find("worlds.mode.Home")->GetRect().x, find("worlds.time.Home")->GetRect().x);
+    showIn("ar");
+    EXPECT_GT(find("worlds.mode.Home")->GetRect().x, find("worlds.time.Home")->GetRect().x);
 }
 
 TEST_F(WorldSelectTest, ANewWorldIsCreatedInTheChosenModeAndPlayed) {

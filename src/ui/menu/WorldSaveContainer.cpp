@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture.h"
+#include "engine/text/Typesetter.h"
 #include "engine/widgets/Widgets.h"
 #include "save/WorldFiles.h"
 #include "ui/menu/CloudButton.h"
@@ -35,11 +36,17 @@ WorldSaveContainer::WorldSaveContainer(const WorldSaveManager::WorldData& data, 
     AddThumbnail(column);
     column.Add<Label>(Place::Fill(), CaptionOf(m_saveName), Theme::kText.Sized(28)).SetId(IdOf("name"));
     auto& facts = column.Add<Row>(Place::Size(-2 * Theme::kGap, 40));
-    // The play time is short in every language, and the mode's name can be long ("SOBREVIVÊNCIA").
-    facts.Add<Label>(Place::Fill(), Tr(m_isCreative ? "CREATIVE" : "SURVIVAL"), Theme::kCaption.Left())
-        .SetId(IdOf("mode"));
+    // The play time is short in every language, and the mode's name can be long ("SOBREVIVÊNCIA"). A
+    // right-to-left language reads the row from the right: the mode there, and the play time at the far end.
+    const Text mode = Tr(m_isCreative ? "CREATIVE" : "SURVIVAL");
+    const bool fromTheRight = IsRightToLeft(mode.Resolve());
+    const auto addMode = [&] {
+        facts.Add<Label>(Place::Fill(), mode, Theme::kCaption.Left()).SetId(IdOf("mode"));
+    };
+    if (!fromTheRight) addMode();
     facts.Add<Label>(Place::Width(kFit), PlayTimeText(data.playTime), Theme::kCaption.Right())
         .SetId(IdOf("time"));
+    if (fromTheRight) addMode();
     AddButtons(column);
 }
 
