@@ -97,8 +97,10 @@ void MachineWindow::Build(BlockWindow& window, ElectricComposter& composter) {
 
 void MachineWindow::Build(BlockWindow& window, ElectricCrucible& crucible) {
     const WindowArea body = window.GetBody();
-    AddWork(body.AddRow(), crucible);
-    body.AddLiquid([&crucible] { return crucible.GetLiquid(); }, ElectricCrucible::kMaxLiquidStorage,
+    const WindowArea work = body.AddRow();
+    AddWork(work, crucible);
+    // Lava is what it makes, so its gauge stands where the arrow points.
+    work.AddLiquid([&crucible] { return crucible.GetLiquid(); }, ElectricCrucible::kMaxLiquidStorage,
                    [] { return LiquidType::LAVA; });
     AddEnergyAndDescription(body, crucible);
 }

@@ -83,6 +83,14 @@ TEST_F(PlayerVitalsTest, ARespawnCostsEverythingOrOneOfSeveralStacks) {
     EXPECT_THAT(Drops(), testing::IsEmpty());
 }
 
+TEST_F(PlayerVitalsTest, TheDeathScreenCentresAShortRowOfStacksUnderItsButton) {
+    Carry({"Dirt", "Stone", "Sand"});
+    Body().TakeDamage(20, Position());
+    Run(0.5s);
+    const float middle = driver->Locate("death.respawn").x;
+    EXPECT_NEAR((driver->Locate("death.slot0").x + driver->Locate("death.slot1").x) / 2, middle, 0.5f);
+}
+
 TEST_F(PlayerVitalsTest, ARespawnLandsUnhurtAtTheBedOrTheSpawnPoint) {
     Vitals().Restore(10, 2);
     EventManager::TriggerEventWithParameter(Events::kSetPlayerSpawn, {9, 3}, kMainLayer);

@@ -48,7 +48,8 @@ TEST_F(HudTest, TheGiftsDriftInAndOutOfTheirStripWithoutHangingAtItsEnds) {
         driver->RunFrames(7);
         const Rect bounds = strip->GetRect();
         for (const auto& entry : strip->GetChildren()) {
-            const Rect rect = entry->GetRect();
+            Rect rect = entry->GetRect();
+            for (const auto& amount : entry->GetChildren()) rect = rect.Union(amount->GetRect());
             const bool whole = rect.x >= bounds.x && rect.Max().x <= bounds.Max().x;
             crossing += whole ? 0 : 1;
             EXPECT_EQ(entry->GetAlpha() == 1, whole) << "at " << rect.x - bounds.x << " of " << bounds.w;

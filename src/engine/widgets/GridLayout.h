@@ -13,6 +13,11 @@ public:
         : columns(columns), cell(cell), gap(gap) {}
 
 protected:
+    void SetColumns(int count) {
+        columns = count;
+        InvalidateLayout();
+    }
+
     Vec2 MeasureContent(float width) const override;
     void ArrangeChildren(Vec2 size) const override;
 

@@ -1,5 +1,7 @@
 #include "player/display/RespawnGrid.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "inventory/PlayerInventory.h"
 #include "inventory/widgets/ItemCell.h"
@@ -21,6 +23,8 @@ void RespawnGrid::PlayerDied() {
 
     RemoveChildren();
     for (const ItemAndAmount& stack : stacks) AddItem(stack);
+    // A short row sits in the middle, under the words and over the button.
+    SetColumns(std::clamp(static_cast<int>(stacks.size()), 1, kColumns));
 }
 
 void RespawnGrid::AddItem(const ItemAndAmount& stack) {

@@ -13,6 +13,8 @@ constexpr std::size_t kItemsOnCarousel = 4;
 constexpr float kScrollSpeed = 20;
 constexpr float kEntrySize = 44;
 constexpr float kPitch = 56;
+/// The amount sits a little past the picture's lower right corner.
+constexpr Vec2 kAmountOffset{4, 4};
 
 }  // namespace
 
@@ -33,7 +35,7 @@ void AdCarousel::Update(float seconds) {
         entry.x += kScrollSpeed * seconds;
         entry.obj->SetOffset({entry.x, 0});
         // An entry fades as it crosses either end, so that no sliver of it hangs at the edge.
-        const float inside = std::min(entry.x + kEntrySize, width - entry.x) / kEntrySize;
+        const float inside = std::min(entry.x + kEntrySize, width - entry.x - kAmountOffset.x) / kEntrySize;
         entry.obj->SetAlpha(std::clamp(inside, 0.0f, 1.0f));
     }
     if (carouselObjects.empty() || carouselObjects.front().x < width) return;
@@ -53,8 +55,8 @@ void AdCarousel::AddItemToCarousel() {
         Add<Picture>(Place::At(Align::Left, {x, 0}, {kEntrySize, kEntrySize}), reward.item->itemSprite);
     constexpr TextStyle kAmount{
         .size = 16, .colour = Theme::kWhite, .align = TextAlign::Right, .outline = Theme::kInk};
-    picture.Add<Label>(Place::At(Align::BottomRight, {4, 4}, {kEntrySize, 24}), std::to_string(reward.amount),
-                       kAmount);
+    picture.Add<Label>(Place::At(Align::BottomRight, kAmountOffset, {kEntrySize, 24}),
+                       std::to_string(reward.amount), kAmount);
     carouselObjects.push_back({reward, &picture, x});
 }
 
