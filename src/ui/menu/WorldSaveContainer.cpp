@@ -5,6 +5,7 @@
 #include "engine/text/Typesetter.h"
 #include "engine/widgets/Widgets.h"
 #include "save/WorldFiles.h"
+#include "ui/PlayTime.h"
 #include "ui/menu/CloudButton.h"
 #include "ui/menu/WorldSelect.h"
 
@@ -16,12 +17,6 @@ constexpr Colour kCreativeSaveColour = Colour::Hex(0xeadffb);
 constexpr float kMargin = 14;
 constexpr float kThumbnailHeight = (WorldSaveContainer::kWidth - 2 * kMargin) *
                                    WorldSaveManager::kThumbnailHeight / WorldSaveManager::kThumbnailWidth;
-
-Text PlayTimeText(double seconds) {
-    constexpr double kMinute = 60;
-    constexpr double kHour = 60 * kMinute;
-    return Tr("{0}h {1}m", std::floor(seconds / kHour), std::floor(std::fmod(seconds, kHour) / kMinute));
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/Localisation.h"
+#include "ui/PlayTime.h"
 #include "ui/progress/ProgressManager.h"
 
 namespace brindlecot {
@@ -31,8 +32,7 @@ std::vector<std::string> ListStatistics(const ProgressManager& progress, float s
     // The trackers lie in one array, so of two equal values the later comes first.
     std::ranges::sort(statOrder, std::greater());
 
-    const auto minutes = static_cast<long long>(secondsPlayed / 60);
-    std::vector lines{Line("Time Played", Localised("{0}h {1}m", minutes / 60, minutes % 60))};
+    std::vector lines{Line("Time Played", PlayTimeText(secondsPlayed).Resolve())};
     for (const auto& [value, tracker] : statOrder)
         lines.push_back(Line(tracker->statDisplayName, fmt::to_string(value)));
     return lines;
