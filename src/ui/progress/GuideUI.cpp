@@ -123,13 +123,14 @@ void GuideUI::ChapterButtonUsed(std::size_t buttonNumber) {
 void GuideUI::ShowObjectives() {
     objectives->RemoveChildren();
     nextObjective = nullptr;
+    const ProgressItem* next = GetProgress().FindNextObjective(GetChapter());
     for (const ProgressItem& objective : GetChapter().progressItems) {
         auto& row =
             objectives->Add<ProgressRow>(objective.image, TrName(objective.title), Tr(objective.title));
         row.SetId(fmt::format("guide.objective.{}", objectives->GetChildren().size() - 1));
         row.SetProgress(GetProgress().IsDone(objective), GetProgress().GetStat(objective.eventName),
                         objective.objectiveNumRequired);
-        if (&objective != GetProgress().FindNextObjective(GetChapter())) continue;
+        if (&objective != next) continue;
         row.Highlight();
         nextObjective = &row;
     }
