@@ -22,8 +22,8 @@ constexpr std::array kTutorialAnnexes{5, 6};
 }  // namespace
 
 void PauseMenu::OnCreate() {
-    auto& canvas = GetObject().AddComponent<Canvas>(CanvasOrder::kPause);
-    window = &canvas.Add<Dialog>("pause", Tr("Paused"), kWindowSize, actions.resume);
+    canvas = &GetObject().AddComponent<Canvas>(CanvasOrder::kPause);
+    window = &canvas->Add<Dialog>("pause", Tr("Paused"), kWindowSize, actions.resume);
     window->SetVisible(false);
 
     auto& column = window->GetBody().Add<Column>(Place::Height(kFit));
@@ -48,7 +48,7 @@ void PauseMenu::SetShown(bool shown) {
 }
 
 void PauseMenu::AddOptions() {
-    options = &window->GetParent()->Add<OptionsPanel>(OptionsPanel::Listeners{
+    options = &canvas->Add<OptionsPanel>(OptionsPanel::Listeners{
         .effects = [](bool on) { EffectsManager::instance->toggleEffectOn(on); },
         .effectsVolume = [](float decibels) { EffectsManager::instance->setMasterVolume(decibels); },
         .vibration = actions.setVibration,

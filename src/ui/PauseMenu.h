@@ -7,6 +7,7 @@
 
 namespace brindlecot {
 
+class Canvas;
 class Dialog;
 class OptionsPanel;
 
@@ -37,6 +38,7 @@ private:
     void OnScreenShot();
 
     Actions actions;
+    Canvas* canvas = nullptr;
     Dialog* window = nullptr;
     OptionsPanel* options = nullptr;  ///< Made at the first showing, when the world's parts exist.
 };
