@@ -27,7 +27,7 @@ public:
     /// Makes the layer with that index, 0 to 4, the working one.
     void ChangeLayer(int layerNum);
 
-    /// Shown in survival worlds only. The guide gives it its action.
+    /// Shown in survival worlds only. The world scene gives it its action, which opens the guide.
     Button& GetGuideButton() const { return *guideButton; }
     /// The place of the advert button, to the left of the clock.
     Widget& GetAdvertHolder() const { return *advertHolder; }
