@@ -16,7 +16,8 @@ namespace {
 
 constexpr Vec2 kWindowSize{660, kFit};
 
-/// The scenes that belong to the tutorial, and lead back to it.
+/// The scenes that belong to the tutorial, and lead back to it. None is registered yet (see core/Scenes.h);
+/// the rule stands ready for them.
 constexpr std::array kTutorialAnnexes{5, 6};
 
 }  // namespace
