@@ -54,7 +54,7 @@ void AddEnvironment(Scene& scene, WorldLinks& links) {
     scene.CreateWith<FadeToBlack>("SleepFade");
 }
 
-void AddInterface(Scene& scene, Player& player) {
+UIManager& AddInterface(Scene& scene, Player& player) {
     auto& controller = player.GetObject().AddComponent<PlayerController>(player);
     const PauseMenu::Actions actions{
         .resume = [&controller] { controller.Resume(); },
@@ -63,24 +63,25 @@ void AddInterface(Scene& scene, Player& player) {
         .setLighting = [](bool on) { LightController::instance->SwitchLighting(on); },
         .shareScreenshot = [](const std::string& text) { ScreenShotSystem::instance->ShareScreenshot(text); },
     };
-    scene.CreateWith<UIManager>("Hud", controller, scene.CreateWith<PauseMenu>("Pause", actions));
+    auto& hud = scene.CreateWith<UIManager>("Hud", controller, scene.CreateWith<PauseMenu>("Pause", actions));
     scene.CreateWith<MessagePanel>("Messages");
     scene.CreateWith<CreativeTooltip>("CreativeTooltip");
     scene.CreateWith<ScreenShotSystem>("ScreenShots",
                                        [&controller](bool paused) { controller.SetPaused(paused); });
+    return hud;
 }
 
-void AddProgress(Scene& scene, WorldLinks& links) {
+void AddProgress(Scene& scene, WorldLinks& links, UIManager& hud) {
     links.progress = scene.CreateWith<ProgressManager>("Progress", ActiveSave().progressTracker,
                                                        scene.GetIndex() == Scenes::kCreative);
     auto& pages = scene.CreateWith<CharacterWindow>("CharacterWindow");
     auto& tutorial = scene.CreateWith<TutorialManager>("Tutorial");
     if (scene.GetIndex() != Scenes::kSurvival) return;
-    UIManager::instance->GetGuideButton().onClick = [&pages, &tutorial] {
+    hud.GetGuideButton().onClick = [&pages, &tutorial] {
         tutorial.SetButtonPressed();
         pages.DisplayGuideWindow();
     };
-    auto& adverts = scene.CreateWith<AdsUI>("Adverts", UIManager::instance->GetAdvertHolder());
+    auto& adverts = scene.CreateWith<AdsUI>("Adverts", hud.GetAdvertHolder());
     adverts.GetObject().AddComponent<RewardedAdsManager>(adverts);
 }
 
@@ -98,8 +99,8 @@ void BuildWorldScene(Scene& scene) {
     scene.CreateWith<InventoryScreen>("InventoryScreen");
     Player& player = BuildPlayer(scene);
     world.links.player = player;
-    AddInterface(scene, player);
-    AddProgress(scene, world.links);
+    UIManager& hud = AddInterface(scene, player);
+    AddProgress(scene, world.links, hud);
 }
 
 }  // namespace brindlecot
