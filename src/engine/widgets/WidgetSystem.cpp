@@ -129,10 +129,10 @@ void WidgetSystem::DispatchPointers() {
 
 void WidgetSystem::Update(float unscaledSeconds) {
     for (Canvas* canvas : canvases) canvas->GetRoot().AdvanceTweens(unscaledSeconds);
-    const std::vector<Widget*> shown = ShownWidgets();
-    if (std::ranges::find(shown, focus.Get()) == shown.end()) SetFocus(nullptr);
+    CollectShownWidgets(updating);
+    if (std::ranges::find(updating, focus.Get()) == updating.end()) SetFocus(nullptr);
     // An update may remove any widget, but its memory lasts until the next frame.
-    for (Widget* widget : shown) {
+    for (Widget* widget : updating) {
         if (Tracked::IsAlive(widget->GetTrackingId())) widget->Update(unscaledSeconds);
     }
 }
@@ -159,8 +159,13 @@ void WidgetSystem::Unregister(const Canvas& canvas) {
 
 std::vector<Widget*> WidgetSystem::ShownWidgets() const {
     std::vector<Widget*> shown;
-    for (Canvas* canvas : ShownCanvases()) CollectShown(canvas->GetRoot(), shown);
+    CollectShownWidgets(shown);
     return shown;
+}
+
+void WidgetSystem::CollectShownWidgets(std::vector<Widget*>& shown) const {
+    shown.clear();
+    for (Canvas* canvas : ShownCanvases()) CollectShown(canvas->GetRoot(), shown);
 }
 
 std::optional<Vec2> WidgetSystem::LocateUncovered(const Widget& widget) const {
