@@ -81,7 +81,7 @@ std::vector<WidgetInfo> WidgetSystem::Describe() const {
     std::vector<WidgetInfo> infos;
     std::map<std::string, int> uses;
     for (Widget* widget : ShownWidgets()) {
-        if (!IsWorthListing(*widget) || widget->GetUnclippedRect().IsEmpty()) continue;
+        if (!IsWorthListing(*widget) || widget->GetVisibleRect().IsEmpty()) continue;
         std::string id = widget->GetId().empty() ? DerivedId(*widget) : widget->GetId();
         if (const int use = ++uses[id]; use > 1) id += fmt::format("#{}", use);
         const Label* caption = widget->GetCaption();
@@ -169,7 +169,7 @@ void WidgetSystem::CollectShownWidgets(std::vector<Widget*>& shown) const {
 }
 
 std::optional<Vec2> WidgetSystem::LocateUncovered(const Widget& widget) const {
-    const Vec2 pixel = ToPixels(widget.GetUnclippedRect()).Centre();
+    const Vec2 pixel = ToPixels(widget.GetVisibleRect()).Centre();
     const Widget* hit = HitTest(pixel);
     return hit && hit->IsWithin(widget) ? std::optional(pixel) : std::nullopt;
 }
