@@ -31,7 +31,7 @@ TEST_F(GuideTest, OpensWithTheNextObjectiveInView) {
     Run(0.2s);
     const Widget* row = GetEngine().GetWidgets().Find("guide.objective.6");
     ASSERT_NE(row, nullptr);
-    EXPECT_NEAR(row->GetUnclippedRect().h, row->GetRect().h, 1);
+    EXPECT_NEAR(row->GetVisibleRect().h, row->GetRect().h, 1);
 }
 
 }  // namespace

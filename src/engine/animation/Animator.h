@@ -18,8 +18,9 @@ namespace brindlecot {
 /// drive. While nothing moves it costs nothing.
 ///
 ///     animator.Bind("arm", [&arm](float degrees) { arm.SetRotation(degrees); });
-///     animator.AddState("Wave", AnimationClip{0.5f, Playback::Loop}.With("arm", {{0, 0}, {0.5f, 90}, {1,
-///     0}})); animator.Play("Wave");
+///     auto wave = AnimationClip{0.5f, Playback::Loop}.With("arm", {{0, 0}, {0.5f, 90}, {1, 0}});
+///     animator.AddState("Wave", std::move(wave));
+///     animator.Play("Wave");
 class Animator final : public Component {
 public:
     /// As a transition's origin, any other state of the layer, or none. As its goal, no state.

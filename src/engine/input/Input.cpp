@@ -57,9 +57,11 @@ void Input::BeginFrame() {
         touch.phase = TouchPhase::Stationary;
         touch.delta = {};
     }
-    for (const FingerEvent& event : std::exchange(pending, {})) {
+    applying.swap(pending);
+    for (const FingerEvent& event : applying) {
         if (!Apply(event)) pending.push_back(event);
     }
+    applying.clear();
 }
 
 bool Input::Apply(const FingerEvent& event) {

@@ -70,6 +70,7 @@ private:
 
     std::vector<Touch> touches;
     std::vector<FingerEvent> pending;
+    std::vector<FingerEvent> applying;  ///< Kept, so that a frame with finger events allocates nothing.
     FrameEvents current;
     FrameEvents next;
     Vec2 pointerPosition;

@@ -68,9 +68,9 @@ void Scheduler::RunDue() {
 // ran.
 void Scheduler::FetchAhead() const {
     constexpr int kOwnerLines = 4;
-    if (const Ticket* afterNext = queue.Peek(2)) __builtin_prefetch(afterNext->task);
-    if (const Ticket* next = queue.Peek(1)) {
-        const auto* owner = reinterpret_cast<const char*>(next->task->owner);
+    if (const Ticket* threeOn = queue.Peek(2)) __builtin_prefetch(threeOn->task);
+    if (const Ticket* twoOn = queue.Peek(1)) {
+        const auto* owner = reinterpret_cast<const char*>(twoOn->task->owner);
         for (int line = 0; line < kOwnerLines; ++line) __builtin_prefetch(owner + line * 64);
     }
 }

@@ -85,10 +85,16 @@ bool TextBlock::HasMissingGlyphs() const {
     return Typesetter(words, style).HasMissingGlyphs();
 }
 
+bool TextBlock::IsRightToLeft() {
+    if (!rightToLeft) rightToLeft = brindlecot::IsRightToLeft(words);
+    return *rightToLeft;
+}
+
 void TextBlock::Forget() {
     measured.reset();
     fitted.reset();
     rasterised.reset();
+    rightToLeft.reset();
 }
 
 }  // namespace brindlecot

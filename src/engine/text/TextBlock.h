@@ -39,6 +39,8 @@ public:
     const Raster& Rasterise(Vec2 box, float scale);
     /// True when no installed font can show one of the characters.
     bool HasMissingGlyphs() const;
+    /// Whether the first letter belongs to a script that is written from the right.
+    bool IsRightToLeft();
 
 private:
     template <typename Question, typename Answer>
@@ -51,6 +53,7 @@ private:
     Kept<float, Vec2> measured;
     Kept<Vec2, Fit> fitted;
     Kept<std::pair<Vec2, float>, Raster> rasterised;
+    std::optional<bool> rightToLeft;
 };
 
 }  // namespace brindlecot

@@ -108,14 +108,12 @@ Vec2 Button::MeasureContent(float width) const {
 bool Button::OnPress(const PointerEvent& event) {
     Control::OnPress(event);
     InvalidateLayout();
-    Invoke(onPress);
     return true;
 }
 
 void Button::OnRelease(const PointerEvent& event) {
     Control::OnRelease(event);
     InvalidateLayout();
-    Invoke(onRelease);
 }
 
 void Button::OnClick(const PointerEvent& /*event*/) {

@@ -36,8 +36,6 @@ public:
     const Label* GetCaption() const override { return &label; }
 
     Action onClick;
-    Action onPress;
-    Action onRelease;
 
 protected:
     void Draw(WidgetPainter& painter, const Rect& rect) const override;

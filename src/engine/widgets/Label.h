@@ -23,6 +23,8 @@ public:
     /// True when the words do not fit even at their smallest size.
     bool Overflows() const;
     bool HasMissingGlyphs() const { return CurrentBlock().HasMissingGlyphs(); }
+    /// Whether the words start in a script that is written from the right.
+    bool IsRightToLeft() const { return CurrentBlock().IsRightToLeft(); }
     /// The room the words take up inside the label's box.
     Vec2 GetTextSize() const;
     const Label* GetCaption() const override { return this; }

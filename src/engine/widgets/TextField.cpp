@@ -1,7 +1,6 @@
 #include "engine/widgets/TextField.h"
 
 #include "engine/Engine.h"
-#include "engine/text/Typesetter.h"
 #include "engine/widgets/WidgetPainter.h"
 #include "engine/widgets/WidgetSystem.h"
 
@@ -81,8 +80,7 @@ void TextField::Draw(WidgetPainter& painter, const Rect& rect) const {
     painter.DrawSprite(HasFocus() ? "ui_field_focused" : "ui_field", rect);
     if (!HasFocus() || blinkTime > kBlinkSeconds / 2) return;
     const float advance = text.empty() ? -kCaretSize.x : label.GetTextSize().x + kCaretSize.x;
-    const float x =
-        IsRightToLeft(label.GetText()) ? rect.Max().x - kInset - advance : rect.x + kInset + advance;
+    const float x = label.IsRightToLeft() ? rect.Max().x - kInset - advance : rect.x + kInset + advance;
     painter.FillRect(Rect::Around({x, rect.Centre().y}, kCaretSize), Theme::kInk);
 }
 

@@ -69,7 +69,7 @@ public:
     /// Its rectangle on the canvas, in interface units; always up to date.
     Rect GetRect() const;
     /// What the screen's edges and clipping ancestors leave of that.
-    Rect GetUnclippedRect() const;
+    Rect GetVisibleRect() const;
 
     /// A hidden widget is not drawn, updated or touched, and takes no room in a row, column or grid.
     void SetVisible(bool value);

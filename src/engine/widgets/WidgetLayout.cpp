@@ -37,7 +37,7 @@ Rect Widget::GetRect() const {
                   : Rect::Between({}, GetEngine().GetWidgets().GetCanvasSize());
 }
 
-Rect Widget::GetUnclippedRect() const {
+Rect Widget::GetVisibleRect() const {
     Rect rect = GetRect().Intersection(Rect::Between({}, GetEngine().GetWidgets().GetCanvasSize()));
     for (const Widget* ancestor = parent; ancestor; ancestor = ancestor->parent) {
         if (ancestor->clipsChildren) rect = rect.Intersection(ancestor->GetRect());

@@ -81,7 +81,7 @@ std::vector<WidgetInfo> WidgetSystem::Describe() const {
     std::vector<WidgetInfo> infos;
     std::map<std::string, int> uses;
     for (Widget* widget : ShownWidgets()) {
-        if (!IsWorthListing(*widget) || widget->GetUnclippedRect().IsEmpty()) continue;
+        if (!IsWorthListing(*widget) || widget->GetVisibleRect().IsEmpty()) continue;
         std::string id = widget->GetId().empty() ? DerivedId(*widget) : widget->GetId();
         if (const int use = ++uses[id]; use > 1) id += fmt::format("#{}", use);
         const Label* caption = widget->GetCaption();
@@ -129,10 +129,10 @@ void WidgetSystem::DispatchPointers() {
 
 void WidgetSystem::Update(float unscaledSeconds) {
     for (Canvas* canvas : canvases) canvas->GetRoot().AdvanceTweens(unscaledSeconds);
-    const std::vector<Widget*> shown = ShownWidgets();
-    if (std::ranges::find(shown, focus.Get()) == shown.end()) SetFocus(nullptr);
+    CollectShownWidgets(updating);
+    if (std::ranges::find(updating, focus.Get()) == updating.end()) SetFocus(nullptr);
     // An update may remove any widget, but its memory lasts until the next frame.
-    for (Widget* widget : shown) {
+    for (Widget* widget : updating) {
         if (Tracked::IsAlive(widget->GetTrackingId())) widget->Update(unscaledSeconds);
     }
 }
@@ -159,12 +159,17 @@ void WidgetSystem::Unregister(const Canvas& canvas) {
 
 std::vector<Widget*> WidgetSystem::ShownWidgets() const {
     std::vector<Widget*> shown;
-    for (Canvas* canvas : ShownCanvases()) CollectShown(canvas->GetRoot(), shown);
+    CollectShownWidgets(shown);
     return shown;
 }
 
+void WidgetSystem::CollectShownWidgets(std::vector<Widget*>& shown) const {
+    shown.clear();
+    for (Canvas* canvas : ShownCanvases()) CollectShown(canvas->GetRoot(), shown);
+}
+
 std::optional<Vec2> WidgetSystem::LocateUncovered(const Widget& widget) const {
-    const Vec2 pixel = ToPixels(widget.GetUnclippedRect()).Centre();
+    const Vec2 pixel = ToPixels(widget.GetVisibleRect()).Centre();
     const Widget* hit = HitTest(pixel);
     return hit && hit->IsWithin(widget) ? std::optional(pixel) : std::nullopt;
 }

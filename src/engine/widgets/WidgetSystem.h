@@ -75,6 +75,7 @@ private:
     void Register(Canvas& canvas);
     void Unregister(const Canvas& canvas);
     std::vector<Widget*> ShownWidgets() const;
+    void CollectShownWidgets(std::vector<Widget*>& shown) const;
     /// The pixel in the middle of the widget, unless a finger there would meet something else.
     std::optional<Vec2> LocateUncovered(const Widget& widget) const;
     std::optional<Vec2> LocateKey(KeyCode key) const;
@@ -83,6 +84,7 @@ private:
     PointerRouter router{*this};
     std::vector<Canvas*> canvases;  ///< Back to front.
     std::vector<std::unique_ptr<Widget>> removed;
+    std::vector<Widget*> updating;  ///< Kept, so that an update allocates nothing.
     Handle<TextField> focus;
     Translator translator;
     std::function<void()> clickSound;
