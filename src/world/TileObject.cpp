@@ -83,8 +83,12 @@ Collider& TileObject::ReplaceCollider(SceneObject& object, Vec2 size, Vec2 offse
     return object.AddComponent<Collider>(Shape::Box(size), Collider::Kind::Solid, offset);
 }
 
-void TileObject::DrawAsBlock(SpriteRenderer& renderer, int layer, float transparency) {
+void TileObject::SortAmongBlocks(Renderer& renderer, int layer) {
     renderer.SetSorting(layer == kFrontLayer ? SortingLayer::Foreground : SortingLayer::Default, -layer);
+}
+
+void TileObject::DrawAsBlock(SpriteRenderer& renderer, int layer, float transparency) {
+    SortAmongBlocks(renderer, layer);
     renderer.ShadeAsTile(transparency);
 }
 
