@@ -1,5 +1,6 @@
 #include "world/TileObject.h"
 
+#include "core/ItemIds.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 
@@ -31,7 +32,9 @@ const Shape& Steps() {
 
 Shape ShapeOf(const BlockBase& block) {
     if (!HasPolygon(block)) return WholeCell();
-    return block.itemName.find("Stair") != std::string::npos ? Steps() : Shape::Outline(*block.itemSprite);
+    return block.itemName.find(ItemNames::kStairWord) != std::string::npos
+               ? Steps()
+               : Shape::Outline(*block.itemSprite);
 }
 
 void AddColliders(SceneObject& object, const BlockBase& block) {

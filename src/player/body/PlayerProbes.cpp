@@ -92,7 +92,7 @@ bool PlayerProbes::HasRoomToStand() const {
 }
 
 bool PlayerProbes::IsStair(const SceneObject& block) {
-    return IsNamed(block, "Stair");
+    return IsNamed(block, ItemNames::kStairWord);
 }
 
 }  // namespace brindlecot
