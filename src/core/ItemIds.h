@@ -103,4 +103,7 @@ inline constexpr std::string_view kWaterBlock = "WaterBlock";
 inline constexpr std::string_view kLavaBlock = "LavaBlock";
 inline constexpr std::string_view kBasicSolarPanel = "Basic Solar Panel";
 
+/// Part of the name of every kind of stairs.
+inline constexpr std::string_view kStairWord = "Stair";
+
 }  // namespace brindlecot::ItemNames

@@ -5,6 +5,7 @@
 #include "engine/graphics/Stage.h"
 #include "environment/LayerMarkers.h"
 #include "world/BlockComponent.h"
+#include "world/TileObject.h"
 
 namespace brindlecot {
 namespace {
@@ -21,7 +22,7 @@ ParticleSystem* VFXManager::AttachParticleSystem(std::string_view psName, SceneO
     SceneObject& object = parent.CreateChild(std::string(psName), parent.ToLocal(pos));
     object.SetLayer(layer);
     auto& particles = object.AddComponent<ParticleSystem>(*effect);
-    particles.SetSorting(layer == kFrontLayer ? SortingLayer::Foreground : SortingLayer::Default, -layer);
+    TileObject::SortAmongBlocks(particles, layer);
     return &particles;
 }
 

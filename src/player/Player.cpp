@@ -31,8 +31,7 @@ constexpr float kAttackHunger = 0.1f;
 constexpr float kRestingGap = 0.015f;
 
 float DamageOf(const ItemBase& item) {
-    const bool armed = item.itemType == ItemTypes::TOOLS || item.itemType == ItemTypes::WEAPONS;
-    const ToolBase* tool = armed ? item.As<ToolBase>() : nullptr;
+    const ToolBase* tool = item.IsToolOrWeapon() ? item.As<ToolBase>() : nullptr;
     return tool ? tool->damage : kBareHandDamage;
 }
 

@@ -1,5 +1,6 @@
 #include "world/TileObject.h"
 
+#include "core/ItemIds.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 
@@ -31,7 +32,9 @@ const Shape& Steps() {
 
 Shape ShapeOf(const BlockBase& block) {
     if (!HasPolygon(block)) return WholeCell();
-    return block.itemName.find("Stair") != std::string::npos ? Steps() : Shape::Outline(*block.itemSprite);
+    return block.itemName.find(ItemNames::kStairWord) != std::string::npos
+               ? Steps()
+               : Shape::Outline(*block.itemSprite);
 }
 
 void AddColliders(SceneObject& object, const BlockBase& block) {
@@ -83,8 +86,12 @@ Collider& TileObject::ReplaceCollider(SceneObject& object, Vec2 size, Vec2 offse
     return object.AddComponent<Collider>(Shape::Box(size), Collider::Kind::Solid, offset);
 }
 
-void TileObject::DrawAsBlock(SpriteRenderer& renderer, int layer, float transparency) {
+void TileObject::SortAmongBlocks(Renderer& renderer, int layer) {
     renderer.SetSorting(layer == kFrontLayer ? SortingLayer::Foreground : SortingLayer::Default, -layer);
+}
+
+void TileObject::DrawAsBlock(SpriteRenderer& renderer, int layer, float transparency) {
+    SortAmongBlocks(renderer, layer);
     renderer.ShadeAsTile(transparency);
 }
 

@@ -20,6 +20,8 @@ struct ItemBase {
     virtual ~ItemBase() = default;
 
     bool IsEmpty() const { return itemID == kEmptyID; }
+    /// These wear with each use, strike with their own damage and are held as tools are.
+    bool IsToolOrWeapon() const { return itemType == ItemTypes::TOOLS || itemType == ItemTypes::WEAPONS; }
 
     /// This definition as one of its kinds, or null when it is not of that kind.
     template <typename Kind>

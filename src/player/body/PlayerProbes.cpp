@@ -1,6 +1,7 @@
 #include "player/body/PlayerProbes.h"
 
 #include "core/Enums.h"
+#include "core/ItemIds.h"
 #include "core/Layers.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
@@ -43,8 +44,8 @@ int LadderTier(const SceneObject& ladder) {
 
 void NoteLiquidOrLadder(const SceneObject& block, Footing& footing) {
     if (block.GetTag() == EnumName(MaterialType::LIQUID)) {
-        footing.inWater |= block.GetName() == "WaterBlock";
-        footing.inLava |= block.GetName() == "LavaBlock";
+        footing.inWater |= block.GetName() == ItemNames::kWaterBlock;
+        footing.inLava |= block.GetName() == ItemNames::kLavaBlock;
         footing.fallBreaker = &block;
     } else if (IsNamed(block, "Ladder")) {
         footing.onLadder = std::max(footing.onLadder, LadderTier(block));
@@ -91,7 +92,7 @@ bool PlayerProbes::HasRoomToStand() const {
 }
 
 bool PlayerProbes::IsStair(const SceneObject& block) {
-    return IsNamed(block, "Stair");
+    return IsNamed(block, ItemNames::kStairWord);
 }
 
 }  // namespace brindlecot

@@ -64,7 +64,7 @@ void CharacterRig::Wear(const SkinBase& skin) {
 }
 
 void CharacterRig::Hold(const ItemBase& item) {
-    const bool isTool = item.itemType == ItemTypes::TOOLS || item.itemType == ItemTypes::WEAPONS;
+    const bool isTool = item.IsToolOrWeapon();
     SceneObject& picture = toolSpriteRend->GetObject();
     picture.SetScale(Vec2{1, 1} * (isTool ? 1 : kItemScale));
     picture.SetLocalPosition(isTool ? kToolCentre : kItemCentre);

@@ -10,10 +10,6 @@ namespace brindlecot {
 
 namespace {
 
-bool Wears(const ItemBase& item) {
-    return item.itemType == ItemTypes::TOOLS || item.itemType == ItemTypes::WEAPONS;
-}
-
 void TryReplaceTool(const ItemBase& tool) {
     PlayerInventory& inventory = GetInventory();
     for (InventoryScript* grid : {&inventory.GetBag(), &inventory.GetToolbar()}) {
@@ -41,7 +37,7 @@ std::string HeldItem::GetText() {
 void HeldItem::DamageCurrentTool() {
     PlayerInventory& inventory = GetInventory();
     const ItemAndAmount held = inventory.GetHeld();
-    if (!Wears(*held.item)) return;
+    if (!held.item->IsToolOrWeapon()) return;
     if (held.metaData > 1)
         return inventory.GetToolbar().ChangeMetaData(held.metaData - 1, inventory.GetActiveSlot());
     inventory.GetToolbar().UseItemInSlot(inventory.GetActiveSlot());

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/ItemIds.h"
+#include "core/definitions/BasePlant.h"
 #include "core/definitions/BlockBase.h"
 #include "core/definitions/ToolBase.h"
 #include "engine/Engine.h"
@@ -39,8 +40,8 @@ Stacks DrawAlternative(const BlockBase& block) {
     const int index = GetEngine().GetRandom().Range(0, static_cast<int>(block.altDropItems.size()) - 1);
     Stacks stacks{block.altDropItems[static_cast<std::size_t>(index)]};
     if (block.itemType == ItemTypes::PLANTS && block.itemID != ItemIds::kSapling) {
-        const ItemBase* seed =
-            GetData().GetItemByName(Utilities::removeStringFromString(block.itemName, "Grown"));
+        const ItemBase* seed = GetData().GetItemByName(
+            Utilities::removeStringFromString(block.itemName, BasePlant::kGrownSuffix));
         if (seed) stacks.push_back(One(*seed));
     }
     return stacks;
