@@ -75,7 +75,7 @@ void CheckItem(const DataManager& data, const ItemBase& item, Findings& findings
     findings.Expect(item.itemType != ItemTypes::NULL_ && item.stackLimit > 0 && !item.description.empty(),
                     item, "an itemType, a stackLimit and a description");
     findings.Expect(item.itemCatagory != ItemCatagory::WEAPONSARMOUR, item, "a category that has a tab");
-    if (item.itemType == ItemTypes::TOOLS || item.itemType == ItemTypes::WEAPONS) {
+    if (item.IsToolOrWeapon()) {
         const auto* tool = item.As<ToolBase>();
         findings.Expect(tool && tool->durability > 0 && tool->speedMultiplier > 0, item,
                         "a durability and a speed");
