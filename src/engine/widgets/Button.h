@@ -26,6 +26,10 @@ public:
     Button(std::string id, Icon icon, Action onClick = {}, ButtonStyle style = ButtonStyle::Round);
 
     Button& SetStyle(ButtonStyle value);
+    /// For one of a row of choices: Selected when chosen, else Plain.
+    Button& SetSelected(bool selected) {
+        return SetStyle(selected ? ButtonStyle::Selected : ButtonStyle::Plain);
+    }
     Button& SetText(Text text);
     /// To the left of the words, if there are any; an empty name takes it away.
     Button& SetIcon(std::string_view spriteName);

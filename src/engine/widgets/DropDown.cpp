@@ -48,15 +48,17 @@ void DropDown::Open() {
     auto& backdrop = GetRoot().Add<Backdrop>(*this);
     auto& scroll = backdrop.Add<Panel>(PlaceOfList()).Add<ScrollView>(Place::Fill(Theme::kGap));
     auto& list = scroll.Add<Column>(kOptionGap);
+    Button* chosen = nullptr;
     for (int index = 0; index < std::ssize(options); ++index) {
         const auto choose = [this, &backdrop, index] {
             backdrop.Remove();
             Choose(index);
         };
-        list.Add<Button>(fmt::format("{}.{}", GetId(), index), options[index], choose,
-                         index == selected ? ButtonStyle::Selected : ButtonStyle::Plain);
+        auto& option = list.Add<Button>(fmt::format("{}.{}", GetId(), index), options[index], choose);
+        option.SetSelected(index == selected);
+        if (index == selected) chosen = &option;
     }
-    if (!options.empty()) scroll.Reveal(*list.GetChildren()[selected]);
+    if (chosen) scroll.Reveal(*chosen);
 }
 
 void DropDown::Choose(int index) {

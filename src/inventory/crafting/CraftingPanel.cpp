@@ -119,7 +119,7 @@ void CraftingPanel::Refresh() {
 void CraftingPanel::RefreshTabs() {
     for (std::size_t index = 0; index < kTabs.size(); ++index) {
         const bool active = kTabs[index].catagory == recipes.GetCatagory();
-        catagoryButtons[index]->SetStyle(active ? ButtonStyle::Selected : ButtonStyle::Plain);
+        catagoryButtons[index]->SetSelected(active);
         if (active) tabName->SetText(Tr(kTabs[index].name));
     }
 }

@@ -18,7 +18,7 @@ const Sprite* SkinDisplayer::PreviewOf(const SkinBase& skin) {
 }
 
 void SkinDisplayer::ShowSelection(const SkinBase* selected) {
-    SetStyle(selected == &skinBase ? ButtonStyle::Selected : ButtonStyle::Plain);
+    SetSelected(selected == &skinBase);
 }
 
 }  // namespace brindlecot

@@ -57,7 +57,7 @@ void LayerControls::Refresh() {
     layerButton->GetIcon().SetTint(effects.GetLayerButtonColour());
     fadingButton->GetIcon().SetTint(effects.GetFadingButtonColour());
     for (int index = 0; Button * button : outlines) {
-        button->SetStyle(index++ == effects.GetCurrentLayer() ? ButtonStyle::Selected : ButtonStyle::Plain);
+        button->SetSelected(index++ == effects.GetCurrentLayer());
     }
     for (int index = 0; Picture * dot : singleLayerDot) dot->SetTint(effects.GetDotColour(index++));
     for (Widget* panel : {layerSelector, layerPanel}) effects.IsMenuOpened() ? panel->Show() : panel->Hide();

@@ -54,7 +54,7 @@ void WorldCreatePanel::OnToggleChanged(int toggleIndex) {
     selected = toggleIndex;
     for (const ModeToggle& toggle : m_toggles) {
         const bool isSelected = &toggle == &m_toggles[selected];
-        toggle.button->SetStyle(isSelected ? ButtonStyle::Selected : ButtonStyle::Plain);
+        toggle.button->SetSelected(isSelected);
         toggle.tick->SetVisible(isSelected);
     }
 }

@@ -63,8 +63,7 @@ void CharacterWindow::Display(Tab wanted) {
 void CharacterWindow::Select(Tab selected) {
     tab = selected;
     for (Button* button : tabButtons)
-        button->SetStyle(button == tabButtons[static_cast<std::size_t>(tab)] ? ButtonStyle::Selected
-                                                                             : ButtonStyle::Plain);
+        button->SetSelected(button == tabButtons[static_cast<std::size_t>(tab)]);
     tabButtons.front()->GetIcon().SetSprite(SkinManager::instance->GetIcon());
 }
 

@@ -113,8 +113,7 @@ void GuideUI::AddDialogs() {
 void GuideUI::ChapterButtonUsed(std::size_t buttonNumber) {
     selectedChapterNum = buttonNumber;
     onSelected(buttonNumber);
-    for (Button* button : chapterButtons)
-        button->SetStyle(button == chapterButtons[buttonNumber] ? ButtonStyle::Selected : ButtonStyle::Plain);
+    for (Button* button : chapterButtons) button->SetSelected(button == chapterButtons[buttonNumber]);
     ShowObjectives();
     ShowRewards();
     revealPending = true;
