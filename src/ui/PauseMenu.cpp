@@ -16,8 +16,8 @@ namespace {
 
 constexpr Vec2 kWindowSize{660, kFit};
 
-/// The scenes that belong to the tutorial, and lead back to it. None is registered yet (see core/Scenes.h);
-/// the rule stands ready for them.
+/// The tutorial's annex scenes, which lead back to it when left. This game registers none (see
+/// core/Scenes.h), so leaving any world leads to the menu.
 constexpr std::array kTutorialAnnexes{5, 6};
 
 }  // namespace
