@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Camera.h"
@@ -27,7 +28,11 @@ void DrawAFrame(benchmark::State& state) {
         CreateObject(cell.Centre()).AddComponent<SpriteRenderer>(Atlas::Get("stone")).ShadeAsTile();
     }
     engine.RunFrame();
+    const std::size_t allocationsBefore = CountAllocations();
     for (auto _ : state) engine.RunFrame();
+    // A software renderer's own allocations on this thread count too: it compiles shaders now and then.
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        static_cast<double>(CountAllocations() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["renderer_bytes"] = sizeof(SpriteRenderer);
 }
 BENCHMARK(DrawAFrame)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

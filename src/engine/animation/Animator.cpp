@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <span>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -84,17 +85,17 @@ void Animator::SetTrigger(std::string_view name) {
 
 void Animator::OnFrame() {
     const float seconds = GetEngine().GetClock().GetDelta();
-    std::vector<std::string> passedEvents;
+    std::size_t passed = 0;
     bool busy = false;
     for (auto& [number, layer] : layers) {
         busy |= TakeTransition(layer) || (speed > 0 && layer.IsMoving());
-        Advance(layer, seconds * speed, passedEvents);
+        Advance(layer, seconds * speed, passed);
     }
     fadeLeft = std::max(fadeLeft - seconds, 0.0f);
     ShowPose();
     if (!busy && fadeLeft == 0) Release(Call::Frame);
 
-    for (const std::string& name : passedEvents) {
+    for (const std::string& name : std::span(passedEvents).first(passed)) {
         if (const auto action = actions.find(name); action != actions.end() && !IsDestroyed())
             action->second();
     }
@@ -128,7 +129,7 @@ bool Animator::TakeTransition(Layer& layer) {
     return true;
 }
 
-void Animator::Advance(Layer& layer, float seconds, std::vector<std::string>& passedEvents) {
+void Animator::Advance(Layer& layer, float seconds, std::size_t& count) {
     if (!layer.IsMoving() || seconds <= 0) return;
     const AnimationClip& clip = layer.state->clip;
     const bool loops = clip.playback == Playback::Loop;
@@ -137,7 +138,9 @@ void Animator::Advance(Layer& layer, float seconds, std::vector<std::string>& pa
     const bool ends = to >= 1;
     for (const auto& [time, name] : clip.events) {
         const bool passed = time >= from && (ends || time < to);
-        if (passed || (loops && time < to - 1)) passedEvents.push_back(name);
+        if (!passed && !(loops && time < to - 1)) continue;
+        if (count == passedEvents.size()) passedEvents.emplace_back();
+        passedEvents[count++] = name;
     }
     layer.time = loops && ends ? to - 1 : std::min(to, 1.0f);
     if (ends && clip.playback == Playback::Release) layer.state = nullptr;

@@ -97,7 +97,8 @@ private:
     const State* FindState(std::string_view name) const;
     bool Allows(const Transition& transition, const Layer& layer) const;
     bool TakeTransition(Layer& layer);
-    static void Advance(Layer& layer, float seconds, std::vector<std::string>& passedEvents);
+    /// Writes the names of the events that the layer passes into `passedEvents`, from `count` on.
+    void Advance(Layer& layer, float seconds, std::size_t& count);
     void ShowPose();
 
     Named<Channel> channels;
@@ -108,6 +109,9 @@ private:
     float speed = 1;
     float fadeLength = 0;
     float fadeLeft = 0;
+    /// Copies, as an action may replace the clip that names them. The strings are reused from frame to
+    /// frame, so that a footstep allocates nothing.
+    std::vector<std::string> passedEvents;
 };
 
 }  // namespace brindlecot

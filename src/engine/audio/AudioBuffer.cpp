@@ -2,8 +2,6 @@
 
 #include <AL/al.h>
 
-#include <span>
-
 #include "engine/audio/VorbisReader.h"
 
 namespace brindlecot {
@@ -20,7 +18,7 @@ bool AudioBuffer::Fill(VorbisReader& reader, int frames) {
     const auto samples = reader.Read(frames);
     if (samples.empty()) return false;
     alBufferData(id, reader.GetChannels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(std::span(samples).size_bytes()), reader.GetSampleRate());
+                 static_cast<ALsizei>(samples.size_bytes()), reader.GetSampleRate());
     return true;
 }
 

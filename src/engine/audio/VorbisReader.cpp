@@ -24,12 +24,11 @@ float VorbisReader::GetLength() const {
     return stb_vorbis_stream_length_in_seconds(decoder.get());
 }
 
-std::vector<std::int16_t> VorbisReader::Read(int frames) {
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * channels);
+std::span<const std::int16_t> VorbisReader::Read(int frames) {
+    samples.resize(static_cast<std::size_t>(frames) * channels);
     const int read =
         stb_vorbis_get_samples_short_interleaved(decoder.get(), channels, samples.data(), frames * channels);
-    samples.resize(static_cast<std::size_t>(read) * channels);
-    return samples;
+    return std::span(samples).first(static_cast<std::size_t>(read) * channels);
 }
 
 void VorbisReader::Rewind() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct stb_vorbis;
@@ -20,14 +21,16 @@ public:
     [[nodiscard]] int CountFrames() const;
     [[nodiscard]] float GetLength() const;
 
-    /// The next frames, channels interleaved: fewer than asked at the end of the file, then none.
-    [[nodiscard]] std::vector<std::int16_t> Read(int frames);
+    /// The next frames, channels interleaved: fewer than asked at the end of the file, then none. They stay
+    /// valid until the next call, which reuses their memory, so that streaming allocates nothing.
+    [[nodiscard]] std::span<const std::int16_t> Read(int frames);
     void Rewind();
 
 private:
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> decoder;
     int channels = 0;
     int sampleRate = 0;
+    std::vector<std::int16_t> samples;
 };
 
 }  // namespace brindlecot

@@ -112,6 +112,12 @@ Image Display::Read(int width, int height) const {
     return image;
 }
 
+void Display::Finish() const {
+    Pixel pixel;
+    const SDL_Rect area{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+}
+
 void Display::Present() {
     SDL_RenderPresent(renderer.get());
 }

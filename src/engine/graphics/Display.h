@@ -31,6 +31,8 @@ public:
     static void Write(SDL_Texture* texture, int x, int y, Image image);
     /// The top left pixels of what is being drawn into, opaque. Waits until they are drawn.
     Image Read(int width, int height) const;
+    /// Waits until what is being drawn into is drawn, as `Read` does, without allocating.
+    void Finish() const;
     void Present();
 
 private:

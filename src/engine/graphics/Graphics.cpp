@@ -46,7 +46,7 @@ void Graphics::DrawFrame() {
         device->display->Present();
     } else if (drawsEveryFrame && PaintOffscreen(Interface::Shown)) {
         // Waits for the frame, as showing it would.
-        device->display->Read(1, 1);
+        device->display->Finish();
     }
 }
 

@@ -33,10 +33,16 @@ void SceneManager::BeginFrame() {
     std::erase_if(loads, [](const PendingLoad& load) { return load.status->done; });
 }
 
+// Objects marked while the list is walked land in the other buffer, for the next sweep. The spare is taken
+// out while in use, so that a nested call would start from an empty list of its own.
 void SceneManager::FreeDestroyed() {
-    for (const Handle<SceneObject>& object : std::exchange(objectsToSweep, {})) {
+    std::vector<Handle<SceneObject>> sweeping = std::move(spareSweep);
+    sweeping.swap(objectsToSweep);
+    for (const Handle<SceneObject>& object : sweeping) {
         if (object) object->FreeDestroyedComponents();
     }
+    sweeping.clear();
+    spareSweep = std::move(sweeping);
     destroyedObjects.clear();
 }
 

@@ -72,6 +72,7 @@ private:
     std::vector<Scene*> unloads;
     SceneObject::Children destroyedObjects;
     std::vector<Handle<SceneObject>> objectsToSweep;
+    std::vector<Handle<SceneObject>> spareSweep;  ///< Empty; kept for its memory.
 };
 
 }  // namespace brindlecot

@@ -75,9 +75,13 @@ void Scheduler::FetchAhead() const {
     }
 }
 
+// Routines that wait again while the list is walked land in the other buffer, for the next frame. The spare
+// is taken out while in use, so that a nested call would start from an empty list of its own.
 void Scheduler::RunEndOfFrame() {
-    std::vector<Ticket> tickets = std::exchange(endOfFrame, {});
+    std::vector<Ticket> tickets = std::move(spareEndOfFrame);
+    tickets.swap(endOfFrame);
     ResumeAll(tickets);
+    spareEndOfFrame = std::move(tickets);
 }
 
 Scheduler::Task& Scheduler::Open(TaskList& owner) {

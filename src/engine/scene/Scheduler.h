@@ -88,6 +88,7 @@ private:
     std::vector<Ticket> thisFrame;
     std::vector<Ticket> nextFrame;
     std::vector<Ticket> endOfFrame;
+    std::vector<Ticket> spareEndOfFrame;  ///< Empty; kept for its memory.
     std::uint64_t lastSerial = 0;
 };
 

@@ -4,19 +4,19 @@ namespace brindlecot {
 
 Vec2 LinearLayout::MeasureContent(float width) const {
     const Vec2 room{width, kFit};
-    const std::vector<Stretch> stretches = Divide(room);
+    const std::span<const Stretch> lengths = Divide(room);
     float thickness = 0;
-    for (const auto& [child, length] : stretches) {
+    for (const auto& [child, length] : lengths) {
         thickness =
             std::max(thickness, Across(axis, SizeIn(*child, OnAxis(axis, length, Across(axis, room)))));
     }
-    return OnAxis(axis, LengthOf(stretches), thickness);
+    return OnAxis(axis, LengthOf(lengths), thickness);
 }
 
 void LinearLayout::ArrangeChildren(Vec2 size) const {
-    const std::vector<Stretch> stretches = Divide(size);
-    float position = (Along(axis, size) - LengthOf(stretches)) * Along(axis, ToFractions(packing));
-    for (const auto& [child, length] : stretches) {
+    const std::span<const Stretch> lengths = Divide(size);
+    float position = (Along(axis, size) - LengthOf(lengths)) * Along(axis, ToFractions(packing));
+    for (const auto& [child, length] : lengths) {
         const Vec2 corner = OnAxis(axis, position, 0);
         const Vec2 room = OnAxis(axis, length, Across(axis, size));
         SetChildRect(*child, RectIn(*child, {corner.x, corner.y, room.x, room.y}));
@@ -24,12 +24,12 @@ void LinearLayout::ArrangeChildren(Vec2 size) const {
     }
 }
 
-std::vector<LinearLayout::Stretch> LinearLayout::Divide(Vec2 size) const {
+std::span<const LinearLayout::Stretch> LinearLayout::Divide(Vec2 size) const {
     const bool limited = Along(axis, size) != kFit;
     const auto shares = [&](const Widget& child) {
         return limited && Along(axis, child.GetPlace().size) <= 0;
     };
-    std::vector<Stretch> stretches;
+    stretches.clear();
     float sharers = 0;
     for (const auto& child : GetChildren()) {
         if (!child->IsVisible()) continue;
@@ -44,9 +44,9 @@ std::vector<LinearLayout::Stretch> LinearLayout::Divide(Vec2 size) const {
     return stretches;
 }
 
-float LinearLayout::LengthOf(const std::vector<Stretch>& stretches) const {
-    float length = stretches.empty() ? 0 : -gap;
-    for (const Stretch& stretch : stretches) length += stretch.length + gap;
+float LinearLayout::LengthOf(std::span<const Stretch> lengths) const {
+    float length = lengths.empty() ? 0 : -gap;
+    for (const Stretch& stretch : lengths) length += stretch.length + gap;
     return length;
 }
 

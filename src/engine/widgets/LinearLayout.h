@@ -20,13 +20,16 @@ private:
         float length;
     };
 
-    /// How long each visible child is when the line has this size.
-    std::vector<Stretch> Divide(Vec2 size) const;
-    float LengthOf(const std::vector<Stretch>& stretches) const;
+    /// How long each visible child is when the line has this size; valid until the next call.
+    std::span<const Stretch> Divide(Vec2 size) const;
+    float LengthOf(std::span<const Stretch> stretches) const;
 
     Axis axis;
     float gap;
     Align packing;
+    /// Kept between calls, so that laying out a moving list every frame allocates nothing. Only this layout
+    /// divides into it, and measuring or arranging the children never comes back to it.
+    mutable std::vector<Stretch> stretches;
 };
 
 /// Left to right; `packing` says where the children gather when they leave room.
