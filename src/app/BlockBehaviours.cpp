@@ -65,7 +65,7 @@ BlockBehaviour Decoration(const BlockBase& block) {
     if (id == kGlowLamp) return kAtOnce<LightBlock>;
     if (block.As<LargeBlockBase>()) return id == kBed ? kAtOnce<Bed> : kAtOnce<Door>;
     if (block.itemName.find("Hatch") != std::string::npos) return kAtOnce<Hatch>;
-    if (block.itemName.find(ItemNames::kStairWord) != std::string::npos) return kAtOnce<Stairs>;
+    if (block.IsStairs()) return kAtOnce<Stairs>;
     return {};
 }
 

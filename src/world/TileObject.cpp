@@ -1,6 +1,5 @@
 #include "world/TileObject.h"
 
-#include "core/ItemIds.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 
@@ -32,9 +31,7 @@ const Shape& Steps() {
 
 Shape ShapeOf(const BlockBase& block) {
     if (!HasPolygon(block)) return WholeCell();
-    return block.itemName.find(ItemNames::kStairWord) != std::string::npos
-               ? Steps()
-               : Shape::Outline(*block.itemSprite);
+    return block.IsStairs() ? Steps() : Shape::Outline(*block.itemSprite);
 }
 
 void AddColliders(SceneObject& object, const BlockBase& block) {

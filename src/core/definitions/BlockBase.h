@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "core/ItemIds.h"
 #include "core/definitions/ItemAndAmount.h"
 
 namespace brindlecot {
@@ -15,6 +17,9 @@ struct BlockBase : ItemBase {
     std::vector<ItemAndAmount> altDropItems;
     float transparency = 0;  ///< How much light passes; when not 0, also the block's opacity on screen.
     bool isTrigger = false;  ///< Bodies pass through it.
+
+    /// Stairs of any wood or stone: they turn, and they are climbed without a jump.
+    bool IsStairs() const { return itemName.find(ItemNames::kStairWord) != std::string::npos; }
 };
 
 }  // namespace brindlecot
