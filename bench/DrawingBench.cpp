@@ -31,8 +31,7 @@ void DrawAFrame(benchmark::State& state) {
     const std::size_t allocationsBefore = CountAllocations();
     for (auto _ : state) engine.RunFrame();
     // A software renderer's own allocations on this thread count too: it compiles shaders now and then.
-    state.counters["allocations_per_frame"] = benchmark::Counter(
-        static_cast<double>(CountAllocations() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] = AllocationsPerIteration(allocationsBefore);
     state.counters["renderer_bytes"] = sizeof(SpriteRenderer);
 }
 BENCHMARK(DrawAFrame)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -110,8 +110,7 @@ void DrawnFrameOfABase(benchmark::State& state) {
     sandbox.driver->TakeStats();
     const std::size_t allocationsBefore = CountAllocations();
     for (auto _ : state) sandbox.driver->RunFrames(1);
-    state.counters["allocations_per_frame"] = benchmark::Counter(
-        static_cast<double>(CountAllocations() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] = AllocationsPerIteration(allocationsBefore);
     ReportSlowFrames(state, *sandbox.driver);
     state.counters["rss_mib"] = ResidentMebibytes();
 }
