@@ -15,7 +15,7 @@ class AudioSource;
 
 /// Plays a world's short positional sounds and its rain, and owns the effects volume and switch.
 /// Layers are block layer indices, 0 to 4.
-class EffectsManager : public Component, public Singleton<EffectsManager>, public ISoundEffects {
+class EffectsManager final : public Component, public Singleton<EffectsManager>, public ISoundEffects {
 public:
     EffectsManager() : Singleton(this) {}
 

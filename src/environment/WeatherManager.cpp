@@ -37,7 +37,7 @@ WeatherManager::WeatherManager(const SavedList& save)
       currentTime(save.WasSaved() ? WithinDay(save.weatherSave.currentTime) : tuning.startTime),
       rainIntensity(save.WasSaved() ? std::clamp(save.weatherSave.rainAmount, 0.0f, 1.0f) : 0),
       hour(static_cast<int>(currentTime)),
-      lightStength(LightStrengthAt(currentTime)) {}
+      lightStrength(LightStrengthAt(currentTime)) {}
 
 bool WeatherManager::GetIsDay() const {
     return hour >= kSunRiseHour && hour < kSunSetHour;
@@ -52,7 +52,7 @@ std::string WeatherManager::CalculateTime() const {
 }
 
 void WeatherManager::LightingUpdate() const {
-    LightController::instance->UpdateRawLightLevel(lightStength);
+    LightController::instance->UpdateRawLightLevel(lightStrength);
     LightController::instance->CallUpdate();
 }
 
@@ -100,13 +100,13 @@ void WeatherManager::OnFrame() {
     const int newHour = static_cast<int>(currentTime);
     currentTime = WithinDay(currentTime);
     if (newHour != hour) BeginHour(newHour);
-    lightStength = LightStrengthAt(currentTime);
+    lightStrength = LightStrengthAt(currentTime);
     ShowTime();
 }
 
 void WeatherManager::BeginHour(int newHour) {
     // After a leap, as out of bed, the last frame's strength would leave the morning dark for an hour.
-    if (newHour != hour + 1) lightStength = LightStrengthAt(currentTime);
+    if (newHour != hour + 1) lightStrength = LightStrengthAt(currentTime);
     const bool wasDay = GetIsDay();
     hour = newHour;
     LightingUpdate();
@@ -125,7 +125,7 @@ void WeatherManager::AnnounceRain() {
 void WeatherManager::ShowTime() {
     sky->SetTime(currentTime);
     sky->SetOvercast(rainScript->GetHeaviness());
-    rainScript->SetColour(kRainColour * LightTint(lightStength));
+    rainScript->SetColour(kRainColour * LightTint(lightStrength));
 }
 
 }  // namespace brindlecot

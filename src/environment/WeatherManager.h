@@ -67,7 +67,7 @@ private:
     /// The whole hour last seen; 24 for one frame at midnight.
     int hour;
     /// 0 at midnight to 1 at noon, as of the end of the last frame.
-    float lightStength;
+    float lightStrength;
     float rainLength = 0;
     bool raining = false;
     Handle<RainEffect> rainScript;

@@ -11,6 +11,7 @@ namespace brindlecot {
 
 namespace {
 
+// Shut, the hatch is a thin board across the floor of its cell.
 constexpr Vec2 kSlabSize{1, 0.18f};
 constexpr Vec2 kSlabOffset{0, -0.41f};
 

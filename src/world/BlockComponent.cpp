@@ -1,6 +1,6 @@
 #include "world/BlockComponent.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "core/EventManager.h"
 #include "core/interfaces/BlockInterfaces.h"

@@ -11,8 +11,8 @@ namespace brindlecot {
 
 class SpriteRenderer;
 
-/// The behaviour of a placed block; a tile has at most one. WorldManager::AddBehaviour adds it, and the
-/// block set-up then calls Init or InitFromFile.
+/// The behaviour of a placed block; a tile has at most one. The block set-up adds it from the app's table
+/// and then calls Init or InitFromFile; a tree gives its leaves theirs through WorldManager::AddBehaviour.
 ///
 /// A block keeps references to its save records and writes each change into them at once. When the block
 /// is removed, every record at its site is erased for it.
