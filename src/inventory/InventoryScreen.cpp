@@ -1,7 +1,5 @@
 #include "inventory/InventoryScreen.h"
 
-#include <utility>
-
 #include "core/CanvasOrder.h"
 #include "core/EventManager.h"
 #include "engine/scene/SceneObject.h"
@@ -88,13 +86,15 @@ bool InventoryScreen::IsOpen() const {
 void InventoryScreen::Open() {
     Track("Use Inventory");
     if (IsNewToCrafting()) recipes->ChangeRecipeCatagory(RecipeCatagory::BLOCKS);
-    RemoveWindow();
-    ShowCrafting();
-    SetOpen(true);
+    OpenOnCrafting();
 }
 
 void InventoryScreen::OpenFromBench() {
     recipes->SetUsingWorkBench(true);
+    OpenOnCrafting();
+}
+
+void InventoryScreen::OpenOnCrafting() {
     RemoveWindow();
     ShowCrafting();
     SetOpen(true);

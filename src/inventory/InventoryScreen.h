@@ -52,6 +52,7 @@ private:
     void OnAppFocus(bool focused) override;
 
     void BuildFrame(Widget& frame);
+    void OpenOnCrafting();
     void ShowCrafting();
     void SetOpen(bool open);
     void RemoveWindow();

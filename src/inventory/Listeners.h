@@ -21,7 +21,8 @@ public:
 
     /// `Tell(&IItemPusher::SpaceAdded)`
     void Tell(void (Pusher::*news)()) const {
-        // By index, as a pusher may register or leave while it is told.
+        // By index, so that a pusher that registers while it is told cannot pull the vector from under the
+        // loop. One that left would make the next one miss the news; pushers only restart a timer.
         for (std::size_t index = 0; index < pushers.size(); ++index) {
             if (Pusher* pusher = pushers[index].Get()) (pusher->*news)();
         }

@@ -26,7 +26,7 @@ void Slot::Update(float /*seconds*/) {
     ShowStack();
     const bool active =
         inv.GetType() == InventoryType::TOOLBAR && slotNum == hand.GetPlayer().GetActiveSlot();
-    SetOutline(active || (!hand.GetLifted().empty() && hand.IsDraggingOver(GetRect())));
+    SetOutline(active || hand.IsDraggingOver(GetRect()));
 }
 
 void Slot::ShowStack() {

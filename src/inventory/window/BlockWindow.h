@@ -43,6 +43,7 @@ private:
     Label& title;
     Widget& page;
     Widget& body;
+    /// A deque, as each slot keeps a reference to its grid while more grids are added.
     std::deque<InventoryScript> grids;
     std::vector<std::function<void()>> refreshes;
     bool large = false;

@@ -29,7 +29,8 @@ public:
     /// A source away from the body also knocks it back.
     void TakeDamage(float damageAmount, Vec2 damageCauserPos);
 
-    /// True when there is no more to heal.
+    /// True when there was nothing to heal, or when the heal would have gone past full health. A heal that
+    /// lands exactly on full health answers false.
     bool HealPlayer(float healAmount);
 
     void UseHunger(float energyUsed);

@@ -22,7 +22,7 @@ void PinchZoom::OnFrame() {
     const std::optional<float> spread = Pinch::Read();
     zooming = spread || (zooming && Pinch::CountFingers() == 2);
     Pinch::Zoom(playerCamera, spread.value_or(0) + GetEngine().GetInput().GetWheelPinch(), kMinZoom);
-    listender.SetDepth(kCameraDistance + playerCamera.GetOrthographicSize());
+    listener.SetDepth(kCameraDistance + playerCamera.GetOrthographicSize());
 }
 
 }  // namespace brindlecot

@@ -13,7 +13,7 @@ class Camera;
 class PinchZoom final : public Component, public Singleton<PinchZoom> {
 public:
     PinchZoom(Camera& camera, AudioListener& listener)
-        : Singleton(this), playerCamera(camera), listender(listener) {}
+        : Singleton(this), playerCamera(camera), listener(listener) {}
 
     /// Two fingers are pinching the world.
     static bool IsZooming() { return instance && instance->zooming; }
@@ -23,7 +23,7 @@ private:
     void OnFrame() override;
 
     Camera& playerCamera;
-    AudioListener& listender;
+    AudioListener& listener;
     bool zooming = false;
 };
 

@@ -25,7 +25,9 @@ void ClearFluid(Site site) {
     if (GetWorld().GetTile(site)) GetWorld().RemoveFluidTile(site);
 }
 
-void Exchange(const ItemAndAmount& held, std::optional<int> itemID) {
+/// Takes the held bucket from the bag, or else the toolbar, and adds the bucket it turns into, if any, as the
+/// bag adds a pickup.
+void SwapHeldBucket(const ItemAndAmount& held, std::optional<int> itemID) {
     InventoryScript& bag = GetInventory().GetBag();
     bag.UseItemInMainInventories(held.item->itemID, held.metaData, true);
     if (itemID) bag.AddItem(*itemID, InventoryScript::kChoose, 0);
@@ -89,7 +91,7 @@ void BlockInteraction::FillBucket(Site site, const ItemAndAmount& held) {
     const std::optional<int> filled = Buckets::Fill(held.item->itemID, Fluids::IsSourceBlock(site));
     if (!filled) return;
     GetWorld().RemoveFluidTile(site);
-    Exchange(held, filled);
+    SwapHeldBucket(held, filled);
     StartTimer(kResetLiquidPickup, kBucketPause, [] {});
 }
 
@@ -99,7 +101,7 @@ void BlockInteraction::PourBucket(Site site, const ItemAndAmount& held) {
     if (HasTimer(kResetLiquidPickup) || HasTimer(kResetLiquidPlaced) || !CanPlaceAt(site, fluid)) return;
     ClearFluid(site);
     GetWorld().PlaceBlock(site, fluid);
-    Exchange(held, bucket.usedUp ? std::nullopt : std::optional(bucket.emptyID));
+    SwapHeldBucket(held, bucket.usedUp ? std::nullopt : std::optional(bucket.emptyID));
     SpendTouch();
     StartTimer(kResetLiquidPlaced, kBucketPause, [] {});
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DataManager.h"
+#include "core/Enums.h"
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "core/definitions/ToolBase.h"
@@ -30,8 +31,8 @@ constexpr float kBreakVolume = 0.8f;
 constexpr int kCrackStages = 8;
 
 /// In the order of `MaterialType`.
-constexpr std::array<std::string_view, 7> breakingAudioTypes{"break_wood",  "break_metal",  "break_dirt", "",
-                                                             "break_stone", "break_plants", "break_soft"};
+constexpr std::array<std::string_view, kEnumNames<MaterialType>.size()> breakingAudioTypes{
+    "break_wood", "break_metal", "break_dirt", "", "break_stone", "break_plants", "break_soft"};
 
 float SpeedOn(const BlockBase& block, const ToolBase* tool) {
     if (tool && tool->efficientBlocks == block.materialType) return tool->speedMultiplier;
