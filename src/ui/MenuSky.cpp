@@ -1,5 +1,7 @@
 #include "ui/MenuSky.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace brindlecot {
@@ -21,7 +23,7 @@ constexpr std::array kClouds{
     Cloud{"ui_cloud_wide", {0.20f, 0.66f}, 340, 11, 0.7f},
 };
 
-constexpr float kWidestCloud = 340;
+constexpr float kWidestCloud = std::ranges::max(kClouds, {}, &Cloud::width).width;
 constexpr float kBankHeight = 200;
 constexpr float kBobHeight = 7;
 constexpr double kBobRate = 0.9;

@@ -26,8 +26,7 @@ std::vector<std::string> CheckDefinitions(const DataFileTexts& files) {
 
 std::vector<std::string> CheckTexts(const std::filesystem::path& assets) {
     const std::string_view englishCode = kLanguages[kEnglish].code;
-    LocalisationConstructor english;
-    english.Construct(TextSources::ReadDefinitions(assets), TextSources::ReadLanguage(assets, englishCode));
+    const LocalisationConstructor english = LocalisationConstructor::ForEnglish(assets);
 
     std::vector<std::string> faults;
     for (const Language& language : kLanguages) {

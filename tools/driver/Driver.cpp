@@ -6,7 +6,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/GameManager.h"

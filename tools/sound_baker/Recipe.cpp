@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "sound_baker/Signal.h"
+
 namespace brindlecot {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Layer, source, hz, glide, q, formants, attack, decay, gain,
@@ -26,6 +28,13 @@ void Check(const Layer& layer) {
     if (std::min(std::ranges::min(layer.at), layer.span) < 0) throw std::runtime_error("a time is negative");
 }
 
+void Check(const Recipe& recipe) {
+    // The sound is wrapped around the loop's samples, so a loop needs one at least.
+    if (recipe.loop > 0 && ToSamples(recipe.loop) == 0)
+        throw std::runtime_error("a loop must be at least one sample long");
+    std::ranges::for_each(recipe.layers, [](const Layer& layer) { Check(layer); });
+}
+
 }  // namespace
 
 Recipe LoadRecipe(const std::filesystem::path& file) {
@@ -33,7 +42,7 @@ Recipe LoadRecipe(const std::filesystem::path& file) {
     RejectUnknownFields(json, Recipe{});
     for (const auto& layer : json.at("layers")) RejectUnknownFields(layer, Layer{});
     auto recipe = json.get<Recipe>();
-    std::ranges::for_each(recipe.layers, Check);
+    Check(recipe);
     return recipe;
 }
 

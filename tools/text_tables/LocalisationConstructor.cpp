@@ -5,6 +5,8 @@
 #include <ranges>
 #include <set>
 
+#include "core/text/Languages.h"
+
 namespace brindlecot {
 namespace {
 
@@ -18,6 +20,13 @@ std::set<char> ArgumentsOf(std::string_view text) {
 }
 
 }  // namespace
+
+LocalisationConstructor LocalisationConstructor::ForEnglish(const std::filesystem::path& assets) {
+    LocalisationConstructor english;
+    english.Construct(TextSources::ReadDefinitions(assets),
+                      TextSources::ReadLanguage(assets, kLanguages[kEnglish].code));
+    return english;
+}
 
 void LocalisationConstructor::Construct(const StringItems& definitions,
                                         const StringItems& localisationItemsCustom) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,9 @@ namespace brindlecot {
 /// Numbers the English texts into the key list and the English table, and other languages to match.
 class LocalisationConstructor {
 public:
+    /// Constructed from the definitions and the English texts below an assets folder. Throws AssetError.
+    static LocalisationConstructor ForEnglish(const std::filesystem::path& assets);
+
     /// Starts afresh: the definitions' entries are numbered first, and a key keeps its first text.
     void Construct(const StringItems& definitions, const StringItems& localisationItemsCustom);
 

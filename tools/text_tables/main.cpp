@@ -19,13 +19,6 @@ constexpr std::string_view kUsage = R"(usage:
   text_tables make-room RESOURCES FILE START COUNT  prints a table with empty entries inserted
 )";
 
-LocalisationConstructor ConstructEnglish(const fs::path& assets) {
-    LocalisationConstructor english;
-    english.Construct(TextSources::ReadDefinitions(assets),
-                      TextSources::ReadLanguage(assets, kLanguages[kEnglish].code));
-    return english;
-}
-
 /// Everything that is authored in one language; the definitions are in English.
 StringItems ReadEntries(const fs::path& assets, std::string_view code) {
     StringItems entries =
@@ -35,7 +28,7 @@ StringItems ReadEntries(const fs::path& assets, std::string_view code) {
 }
 
 void Bake(const fs::path& assets, const fs::path& resources) {
-    const LocalisationConstructor english = ConstructEnglish(assets);
+    const LocalisationConstructor english = LocalisationConstructor::ForEnglish(assets);
     TextSources::WriteFile(resources / LocalisationKeysTracker::kPath, english.GetKeys().ToJson());
     for (const Language& language : kLanguages) {
         const std::string path = LocalisationData::PathOf(LocalisationData::FileNameOf(language.code));
@@ -45,7 +38,7 @@ void Bake(const fs::path& assets, const fs::path& resources) {
 }
 
 bool Check(const fs::path& assets) {
-    const LocalisationConstructor english = ConstructEnglish(assets);
+    const LocalisationConstructor english = LocalisationConstructor::ForEnglish(assets);
     bool sound = true;
     for (const Language& language : kLanguages) {
         for (const std::string& fault : english.FindFaults(ReadEntries(assets, language.code))) {
@@ -64,7 +57,8 @@ bool Run(const std::vector<std::string>& words) {
     if (is("bake", 2)) {
         Bake(words[1], words[2]);
     } else if (is("missing", 2)) {
-        const StringItems missing = ConstructEnglish(words[1]).FindMissing(ReadEntries(words[1], words[2]));
+        const StringItems missing =
+            LocalisationConstructor::ForEnglish(words[1]).FindMissing(ReadEntries(words[1], words[2]));
         fmt::print("{}\n", TextSources::ToJson(missing));
     } else if (is("make-room", 4)) {
         const LocalisationRoomMaker roomMaker{std::stoi(words[3]), std::stoi(words[4]), words[2]};

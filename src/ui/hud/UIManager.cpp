@@ -2,6 +2,7 @@
 
 #include "core/CanvasOrder.h"
 #include "core/EventManager.h"
+#include "core/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widgets.h"

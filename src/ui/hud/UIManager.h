@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Layers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 
