@@ -44,11 +44,10 @@ float BaseLiquidTransfer::AddLiquid(float availableLiquid, LiquidType liquidType
 
 void BaseLiquidTransfer::UpdateSelf() {
     if (IsTileable()) {
-        tileKey =
-            ConnectionKey::Find(GetSite(), GetTileType(), [this](FacingDirect, BlockComponent& neighbour) {
-                const auto* liquid = dynamic_cast<const ILiquid*>(&neighbour);
-                return !liquid || IsLiquidsEmpty() || Matches(*liquid);
-            });
+        tileKey = ConnectionKey::Find(GetSite(), GetTileType(), [this](const BlockComponent& neighbour) {
+            const auto* liquid = dynamic_cast<const ILiquid*>(&neighbour);
+            return !liquid || IsLiquidsEmpty() || Matches(*liquid);
+        });
     }
     UpdateSprite();
 }

@@ -103,6 +103,13 @@ void BaseMachine::CheckIfShouldProcess() {
     RunFor(length);
 }
 
+bool BaseMachine::PayFrom(Reservoir& reservoir, float costPerOperation, const MachineRecipeBase& recipe) {
+    const float cost = costPerOperation * recipe.powerMultiplier;
+    if (!ProcessPower(cost)) return false;
+    reservoir.Pay(cost);
+    return true;
+}
+
 void BaseMachine::CheckPower() {
     if (cycle.IsPaused()) {
         if (ProcessPower(0)) UnPauseProcess();

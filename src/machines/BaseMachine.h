@@ -8,6 +8,7 @@
 #include "inventory/SlotStore.h"
 #include "inventory/window/IAltUI.h"
 #include "machines/Cycle.h"
+#include "machines/Reservoir.h"
 #include "world/BlockComponent.h"
 
 namespace brindlecot {
@@ -61,6 +62,9 @@ protected:
     virtual bool ProcessPower(float powerRequired) = 0;
     /// Pays for a whole cycle; false when it cannot.
     [[nodiscard]] virtual bool Pay(const MachineRecipeBase& recipe) = 0;
+    /// A Pay that spends the recipe's multiple of `costPerOperation` from the reservoir, once ProcessPower
+    /// has found that much.
+    [[nodiscard]] bool PayFrom(Reservoir& reservoir, float costPerOperation, const MachineRecipeBase& recipe);
 
     /// Puts out what an ended cycle made. After false, the cycle waits for AttemptOutput.
     [[nodiscard]] virtual bool OutputItems() = 0;

@@ -31,10 +31,7 @@ void PoweredMachine::StopProcessing() {
 }
 
 bool PoweredMachine::Pay(const MachineRecipeBase& recipe) {
-    const float cost = GetMachineBase().powerUsedPerOperation * recipe.powerMultiplier;
-    if (!ProcessPower(cost)) return false;
-    energy.Pay(cost);
-    return true;
+    return PayFrom(energy, GetMachineBase().powerUsedPerOperation, recipe);
 }
 
 }  // namespace brindlecot

@@ -44,10 +44,7 @@ void WaterMachine::ItemsUpdated() {
 }
 
 bool WaterMachine::Pay(const MachineRecipeBase& recipe) {
-    const float cost = waterUsedPerOperation * recipe.powerMultiplier;
-    if (!ProcessPower(cost)) return false;
-    water.Pay(cost);
-    return true;
+    return PayFrom(water, waterUsedPerOperation, recipe);
 }
 
 bool WaterMachine::OutputItems() {

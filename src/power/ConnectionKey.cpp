@@ -34,12 +34,12 @@ constexpr Look kLooks[] = {
 }  // namespace
 
 ConnectionKey ConnectionKey::Find(Site site, std::span<const TileType> tileTypes,
-                                  const std::function<bool(FacingDirect, BlockComponent&)>& accepts) {
+                                  const std::function<bool(const BlockComponent&)>& accepts) {
     ConnectionKey key;
     for (FacingDirect side : kFlatSides) {
-        auto* neighbour = GetWorld().FindBehaviour<BlockComponent>(site.Toward(side));
+        const auto* neighbour = GetWorld().FindBehaviour<BlockComponent>(site.Toward(side));
         const auto* tile = dynamic_cast<const ITile*>(neighbour);
-        if (tile && tile->Offers(tileTypes) && (!accepts || accepts(side, *neighbour))) key.Add(side);
+        if (tile && tile->Offers(tileTypes) && (!accepts || accepts(*neighbour))) key.Add(side);
     }
     return key;
 }

@@ -18,7 +18,7 @@ public:
 
     /// Joins the neighbours that offer one of these kinds of connection and, if given, pass `accepts`.
     static ConnectionKey Find(Site site, std::span<const TileType> tileTypes,
-                              const std::function<bool(FacingDirect, BlockComponent&)>& accepts = {});
+                              const std::function<bool(const BlockComponent&)>& accepts = {});
 
     /// FRONT and BACK are never joined.
     void Add(FacingDirect side) { sides |= Bit(side); }

@@ -49,7 +49,10 @@ public:
 
 private:
     static constexpr float kWorstScore = 1e9f;
+    /// One step of priority outweighs all that an ordinary block can hold; the creative battery holds more.
     static constexpr float kPriorityWorth = 100'000;
+    /// The previous leader keeps the lead only over neighbours that hold this much more than it, so that
+    /// nearly equal ones take turns.
     static constexpr float kTurnHandicap = 200;
 
     NeighbourCache<Receiver> neighbours;
