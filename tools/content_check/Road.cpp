@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/CraftStats.h"
 #include "core/ItemIds.h"
 #include "core/content/ItemKinds.h"
 
@@ -140,13 +141,8 @@ void Road::AddBreaking(const BlockBase& block) {
 void Road::AddCrafting(const RecipeBase& recipe) {
     const ItemBase& result = *recipe.finalItem.item;
     Names gives{result.itemName, Raised("Craft " + result.itemName), Raised("Items Crafted")};
-    if (Contains(kIronOres, result.itemID)) gives.push_back(Raised("Craft Iron Ore"));
-    for (const char* material : {"Diamond", "Stone", "Iron"}) {
-        if (result.itemType != ItemTypes::TOOLS || result.itemName.find(material) == std::string::npos)
-            continue;
-        gives.push_back(Raised(fmt::format("Craft {} Tool", material)));
-        break;
-    }
+    if (const std::optional<std::string_view> stat = KindStatOfCrafted(result))
+        gives.push_back(Raised(*stat));
     Add(NamesOf(recipe.recipeItems, recipe.requiresWorkbench ? Names{Name(kWorkbench)} : Names{}), gives);
     Add(NamesOf(recipe.recipeItems, {Name(kAutoCrafters[0]), kEnergy}),
         {Raised("Output " + result.itemName)});

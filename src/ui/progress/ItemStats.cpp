@@ -1,27 +1,11 @@
 #include "ui/progress/ItemStats.h"
 
+#include "core/CraftStats.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
 
 namespace brindlecot {
-namespace {
-
-struct ToolStat {
-    std::string_view material;
-    std::string_view stat;
-};
-
-constexpr ToolStat kToolStats[] = {
-    {"Diamond", "Craft Diamond Tool"}, {"Stone", "Craft Stone Tool"}, {"Iron", "Craft Iron Tool"}};
-
-void TrackToolMaterial(const ItemBase& tool) {
-    for (const auto& [material, stat] : kToolStats) {
-        if (tool.itemName.find(material) != std::string::npos) return Track(stat);
-    }
-}
-
-}  // namespace
 
 void ItemStats::IndexObjectives(const ProgressTracker& record) {
     for (const auto& entry : record.SavedObjectives) {
@@ -41,11 +25,7 @@ void ItemStats::Verb::Report(const ItemBase& item) const {
 
 void ItemStats::ItemCrafted(const ItemBase& item) {
     craft.Report(item);
-    if (item.itemType == ItemTypes::TOOLS) {
-        TrackToolMaterial(item);
-    } else if (ItemIds::Contains(ItemIds::kIronOres, item.itemID)) {
-        Track("Craft Iron Ore");
-    }
+    if (const std::optional<std::string_view> stat = KindStatOfCrafted(item)) Track(*stat);
     Track(Stats::kItemsCrafted);
 }
 
