@@ -23,6 +23,8 @@ public:
         auto event = events.find(name);
         if (event == events.end()) event = events.try_emplace(Key(name)).first;
         Listeners& listeners = Edit(event->second);
+        // Owners come and go under one name for as long as a scene lasts. Sweeping the gone ones only when
+        // the list would grow keeps it bounded, at no cost to a raise.
         if (listeners.size() == listeners.capacity()) {
             std::erase_if(listeners, [](const Listener& listener) { return !listener.owner; });
         }

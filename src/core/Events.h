@@ -59,6 +59,7 @@ struct CellEvent {
 template <>
 struct std::hash<brindlecot::CellEvent> {
     std::size_t operator()(brindlecot::CellEvent event) const noexcept {
+        // The suffix takes the two lowest bits, the layer those above.
         return std::hash<brindlecot::Cell>{}(event.cell) +
                static_cast<std::size_t>(event.layer << 2 | event.suffix);
     }

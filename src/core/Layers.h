@@ -11,7 +11,6 @@ inline constexpr int kBackLayer = 29;
 inline constexpr int kBlockLayerCount = kBackLayer - kFrontLayer + 1;
 
 // The other object layers.
-inline constexpr int kDefaultLayer = 0;
 inline constexpr int kOverlayLayer = 1;  ///< Seen by the magnifier along with the working layer.
 inline constexpr int kShadeLayer = 8;
 inline constexpr int kPlayerLayer = 9;

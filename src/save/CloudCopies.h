@@ -17,6 +17,7 @@ class CloudCopies final : public Component {
 public:
     /// Seconds that one step of a transfer is waited for.
     static constexpr double MAX_CLOUD_LOAD_TIME = 10;
+    /// Seconds that a text stays on the list's blocker.
     static constexpr float NO_SAVES_PROMPT_HIDE_DELAY = 2;
     static constexpr std::string_view NO_SAVES_FOUND_PROMPT = "NO SAVES FOUND";
 
@@ -25,8 +26,9 @@ public:
     void Upload(const std::string& saveName);
     void Delete(const std::string& saveName);
 
-    /// Takes every copy that has been played longer than its local world. Ends with a text on the list's
-    /// blocker when there is no copy or one fails, and otherwise with `done`.
+    /// Takes every copy whose local world is missing, unreadable or played for less time, but never the one
+    /// of the world being played. Ends with a text on the list's blocker when there is no copy or one fails,
+    /// and otherwise with `done`.
     void PullAll(std::function<void()> done);
 
 private:

@@ -168,6 +168,7 @@ TEST(WorldJsonTest, AnyTextSurvivesAsAValueAndAsAName) {
 TEST(WorldJsonTest, AnOlderOrLooserFileReadsWithDefaults) {
     const SavedList world = Read(R"( {
         "unknown": {"deep": [1, -2.5e3, "x\/", null, true]}, "weatherSave": null, "saveTime": 7,
+        "creativeSave": true, "creativeSave": null,
         "playerSave": {"health": 3}, "tutorialSave": {"treeChopped": 2.0},
         "SavedInventories": [{"Value": {"inventoryItems": [null, {"itemID": 4, "quantity": 2}]}, "Key": "Main"}],
         "progressTracker": {"SavedStats": {"a": 1, "b": 2, "a": 3}},

@@ -12,6 +12,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Deeper than any chain of placeholders that is authored; a field that quotes itself, directly or through
+/// others, reaches it and is refused.
 constexpr int kMaxQuoteDepth = 8;
 
 [[noreturn]] void Refuse(const Json& entry, std::string_view expected) {

@@ -13,6 +13,7 @@ namespace brindlecot {
 namespace {
 
 constexpr int kSignificantDigits = 7;
+/// Whole numbers below it have no more than the seven digits that are kept, so they are written exactly.
 constexpr float kFirstRoundedInteger = 1e7f;
 constexpr int kLeastPlainExponent = -4;
 constexpr int kMostPlainExponent = 14;

@@ -28,9 +28,14 @@ private:
         if (!holds) scanner.Fail(complaint);
     }
 
-    /// A null stands for a value that is missing.
-    void ReadUnlessNull(auto& value) {
-        if (!scanner.TakeNull()) Read(value);
+    /// A null stands for a value that is missing, also where a repeated member had given one before.
+    template <typename Value>
+    void ReadUnlessNull(Value& value) {
+        if (scanner.TakeNull()) {
+            value = Value();
+        } else {
+            Read(value);
+        }
     }
 
     void Read(bool& value) { value = scanner.ReadBool(); }
