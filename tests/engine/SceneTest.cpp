@@ -123,6 +123,26 @@ TEST_F(SceneTest, DestroyingEndsCallsTimersRoutinesAndHandlesAtOnce) {
     EXPECT_EQ(engine.GetScheduler().CountPending(), 0u);
 }
 
+// A child made on a destroyed object, or moved under one, is freed with it at the end of the frame, so it
+// has to end at once as well: a timer left behind would fire on freed memory.
+TEST_F(SceneTest, WhatJoinsADestroyedObjectEndsWithIt) {
+    for (const bool moved : {false, true}) {
+        SceneObject& parent = CreateObject();
+        parent.Destroy();
+        SceneObject& child = moved ? CreateObject() : parent.CreateChild("Child");
+        if (moved) child.SetParent(parent);
+        const Handle<SceneObject> handle = child;
+        auto& recorder = child.AddComponent<BusyRecorder>(journal);
+        recorder.StartTimer("Tick", 0.1, [] { ADD_FAILURE() << "a timer of a freed component fired"; });
+
+        EXPECT_FALSE(handle) << (moved ? "moved" : "made");
+        EXPECT_FALSE(recorder.IsActive());
+        Run(1s);
+        EXPECT_THAT(TakeJournal(), IsEmpty());
+        EXPECT_EQ(engine.GetScheduler().CountPending(), 0u);
+    }
+}
+
 TEST_F(SceneTest, ATimerMayDestroyItsOwner) {
     Recorder& recorder = CreateRecorder();
     recorder.StartRepeatingTimer("Tick", 0, 0.1,

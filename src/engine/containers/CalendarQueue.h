@@ -83,8 +83,11 @@ private:
     };
     using Heap = std::priority_queue<T, std::vector<T>, Later>;
 
+    /// Clamped, as converting a time beyond the range of an index, an endless delay say, would be undefined.
     static std::int64_t IndexOf(double due) {
-        return static_cast<std::int64_t>(std::floor(due * kBucketsPerSecond));
+        constexpr double kFarthest = 0x1p62;
+        return static_cast<std::int64_t>(
+            std::fmin(std::fmax(std::floor(due * kBucketsPerSecond), -kFarthest), kFarthest));
     }
     static std::size_t Slot(std::int64_t index) { return static_cast<std::size_t>(index & (kBuckets - 1)); }
 

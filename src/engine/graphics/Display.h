@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/graphics/Image.h"
 #include "engine/math/Vec2.h"

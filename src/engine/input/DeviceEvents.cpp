@@ -10,6 +10,7 @@ namespace brindlecot {
 namespace {
 
 constexpr int kMouseFinger = 0;
+/// SDL's finger ids are 64 bits wide; they are folded into the ints that follow the mouse's.
 constexpr Uint64 kFingerIdRange = 1 << 30;
 
 std::optional<KeyCode> ToKeyCode(SDL_Scancode scancode) {

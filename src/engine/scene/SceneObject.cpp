@@ -11,6 +11,8 @@ SceneObject& SceneObject::CreateChild(std::string childName, Vec2 localPosition)
     child.placeInParent = std::prev(children.end());
     child.position = localPosition;
     child.layer = layer;
+    // It is freed with this object, so it ends with it too.
+    if (destroyed) child.Destroy();
     return child;
 }
 
@@ -30,6 +32,7 @@ void SceneObject::KeepAcrossScenes() {
 
 void SceneObject::SetParent(SceneObject& newParent) {
     if (destroyed) return;
+    if (newParent.destroyed) return Destroy();
     newParent.children.splice(newParent.children.end(), parent->children, placeInParent);
     parent = &newParent;
     MoveToScene(*newParent.scene);

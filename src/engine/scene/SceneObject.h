@@ -29,7 +29,7 @@ public:
     /// Makes a scene's root; everything else comes from CreateChild.
     SceneObject(Scene& scene, std::string name) : name(std::move(name)), scene(&scene) {}
 
-    /// The child starts on this object's layer.
+    /// The child starts on this object's layer, and destroyed if this object is.
     SceneObject& CreateChild(std::string childName, Vec2 localPosition = {});
 
     /// Ends the object, its components and its children. Handles to it read null from the start of the
@@ -44,7 +44,7 @@ public:
     SceneObject* GetParent() const { return parent; }
     const Children& GetChildren() const { return children; }
 
-    /// Keeps the local position, rotation and scale.
+    /// Keeps the local position, rotation and scale. A destroyed parent destroys the object instead.
     void SetParent(SceneObject& newParent);
 
     const std::string& GetName() const { return name; }

@@ -68,10 +68,12 @@ void Scheduler::RunDue() {
 // ran.
 void Scheduler::FetchAhead() const {
     constexpr int kOwnerLines = 4;
+    constexpr int kLineBytes = 64;
     if (const Ticket* threeOn = queue.Peek(2)) __builtin_prefetch(threeOn->task);
-    if (const Ticket* twoOn = queue.Peek(1)) {
+    // A cancelled ticket may lead to a task that has no owner any more.
+    if (const Ticket* twoOn = queue.Peek(1); twoOn && twoOn->task->owner) {
         const auto* owner = reinterpret_cast<const char*>(twoOn->task->owner);
-        for (int line = 0; line < kOwnerLines; ++line) __builtin_prefetch(owner + line * 64);
+        for (int line = 0; line < kOwnerLines; ++line) __builtin_prefetch(owner + line * kLineBytes);
     }
 }
 

@@ -50,9 +50,10 @@ void DropDown::Open() {
     auto& list = scroll.Add<Column>(kOptionGap);
     Button* chosen = nullptr;
     for (int index = 0; index < std::ssize(options); ++index) {
-        const auto choose = [this, &backdrop, index] {
+        // The drop-down may be removed, and freed, before its open list notices.
+        const auto choose = [dropDown = Handle<DropDown>(this), &backdrop, index] {
             backdrop.Remove();
-            Choose(index);
+            if (dropDown) dropDown->Choose(index);
         };
         auto& option = list.Add<Button>(fmt::format("{}.{}", GetId(), index), options[index], choose);
         option.SetSelected(index == selected);

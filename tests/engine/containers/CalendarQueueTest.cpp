@@ -50,5 +50,20 @@ TEST(CalendarQueueTest, EntriesComeOutAsASortedSetWouldGiveThem) {
     }
 }
 
+// A delay read from a damaged file may reach past any time that a bucket index can hold.
+TEST(CalendarQueueTest, AnEntryBeyondEveryBucketWaitsWithoutDisturbingTheOthers) {
+    CalendarQueue<Entry> queue;
+    queue.Push({INFINITY, 1});
+    queue.Push({1e30, 2});
+    queue.Push({-INFINITY, 3});
+    queue.Push({2, 4});
+    std::vector<int> taken;
+    for (const double now : {1.0, 3.0, 1e6}) {
+        queue.CollectDue(now);
+        while (queue.HasReady()) taken.push_back(queue.TakeReady().serial);
+    }
+    EXPECT_THAT(taken, testing::ElementsAre(3, 4));
+}
+
 }  // namespace
 }  // namespace brindlecot

@@ -25,6 +25,22 @@ TEST_F(ControlsTest, ADropDownReportsAChoiceAndCloses) {
     EXPECT_EQ(widgets.Find("size.2"), nullptr);
 }
 
+// Its memory is gone by the frame in which the finger that chose lifts.
+TEST_F(ControlsTest, ADropDownRemovedWhileAnOptionIsHeldHearsNothingOfIt) {
+    int chosen = -1;
+    auto& list = canvas.Add<DropDown>(Box(100, 600, 300, 64), "size", std::vector<Text>{"S", "M", "L"}, 0,
+                                      [&](int index) { chosen = index; });
+    Tap("size");
+    const Widget* option = widgets.Find("size.2");
+    ASSERT_NE(option, nullptr);
+    Down(0, widgets.ToPixels(option->GetRect()).Centre());
+    list.Remove();
+    Up(0);
+    EXPECT_EQ(chosen, -1);
+    RunFrames(1);
+    EXPECT_EQ(widgets.Find("size.2"), nullptr);
+}
+
 TEST_F(ControlsTest, ATextFieldCountsAndErasesWholeCharacters) {
     auto& field = canvas.Add<TextField>("name");
     field.SetMaxLength(4);
