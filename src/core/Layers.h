@@ -36,13 +36,4 @@ constexpr int DropLayerOf(int blockLayer) {
 
 inline constexpr LayerMask kDropLayers = ((LayerMask{1} << kBlockLayerCount) - 1) << kFirstDropLayer;
 
-/// Blocks are tagged with the name of their material; these are the other tags.
-namespace Tags {
-
-inline constexpr std::string_view kDrop = "BaseDropObject";
-inline constexpr std::string_view kMob = "MOB";
-inline constexpr std::string_view kPlayer = "Player";
-
-}  // namespace Tags
-
 }  // namespace brindlecot

@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/Layers.h"
+#include "core/ObjectTags.h"
 #include "core/StoredSettings.h"
 #include "core/definitions/ToolBase.h"
 #include "engine/animation/Animator.h"

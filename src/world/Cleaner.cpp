@@ -1,5 +1,6 @@
 #include "world/Cleaner.h"
 
+#include "core/ObjectTags.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "world/WorldManager.h"

@@ -1,5 +1,6 @@
 #include "world/DropObject.h"
 
+#include "core/ObjectTags.h"
 #include "engine/Engine.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"

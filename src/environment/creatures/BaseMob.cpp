@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/ObjectTags.h"
 #include "core/definitions/ToolBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"

@@ -4,6 +4,7 @@
 
 #include "core/CanvasOrder.h"
 #include "core/EventManager.h"
+#include "core/Layers.h"
 #include "core/StoredSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widgets.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Layers.h"
+#include "core/ObjectTags.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/tutorial/TutorialManager.h"
