@@ -44,7 +44,7 @@ void Torch::AnchorDestroyed(SceneObject& /*anchorObject*/) {
 }
 
 void Torch::onDeactivate() {
-    if (anchor) anchor->DisableAnchor();
+    anchor.LetGo();
 }
 
 void Torch::SetupSpriteAndAnchor() {
@@ -61,8 +61,7 @@ bool Torch::CanHangOn(FacingDirect side) const {
 }
 
 void Torch::HangOn(FacingDirect side) {
-    if (anchor) anchor->DisableAnchor();
-    anchor = GetWorld().GetTile(GetSite().Toward(side))->object->AddComponent<Anchor>(*this);
+    anchor.HangOn(GetWorld().GetTile(GetSite().Toward(side)), *this);
     *facingDirect = side;
     ChangeSprite();
 }

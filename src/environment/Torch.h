@@ -24,7 +24,7 @@ private:
 
     /// In the save record; NULL_ while nothing holds the torch.
     FacingDirect* facingDirect = nullptr;
-    Handle<Anchor> anchor;
+    AnchorHold anchor;
 };
 
 }  // namespace brindlecot

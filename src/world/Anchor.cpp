@@ -1,5 +1,6 @@
 #include "world/Anchor.h"
 
+#include "engine/scene/SceneObject.h"
 #include "world/WorldManager.h"
 
 namespace brindlecot {
@@ -11,6 +12,17 @@ void Anchor::DisableAnchor() {
 
 void Anchor::OnDisable() {
     if (anchoredObject && !GetWorld().IsShuttingDown()) anchoredObject->AnchorDestroyed(GetObject());
+}
+
+bool AnchorHold::HangOn(const Tile* support, IAnchored& hanging) {
+    LetGo();
+    if (support) anchor = support->object->AddComponent<Anchor>(hanging);
+    return support != nullptr;
+}
+
+void AnchorHold::LetGo() {
+    if (*this) anchor->DisableAnchor();
+    anchor = {};
 }
 
 }  // namespace brindlecot

@@ -32,7 +32,7 @@ void PlantScript::Init() {
         return GetWorld().RemoveTile(GetSite());
     }
 
-    anchor = soil->object->AddComponent<Anchor>(*this);
+    anchor.HangOn(soil, *this);
     plant =
         &OwnRecord(&SavableBlocks::savablePlantDictionary, SavablePlant{.stageStartTime = GetRecordTime()});
     plant->stage = std::clamp(plant->stage, 0, kRipeStage);
@@ -59,14 +59,13 @@ bool PlantScript::Interact(const ItemBase& item, float /*metaData*/) {
 }
 
 void PlantScript::AnchorDestroyed(SceneObject& /*anchorObject*/) {
-    anchor = {};
     if (GetEngine().GetRandom().Unit() <= kSeedChanceWhenUprooted) Drop({basePlant, 1, basePlant->metaData});
     GetWorld().RemoveTile(GetSite());
 }
 
 void PlantScript::onDeactivate() {
     if (!anchor) return;
-    anchor->DisableAnchor();
+    anchor.LetGo();
     const Tile* soil = GetWorld().GetTile(GetSite().Below());
     if (soil && soil->block->itemName == ItemNames::kTilledDirt)
         GetWorld().RenameTile(soil->origin, *GetData().GetBlockByName(ItemNames::kDirt));

@@ -42,7 +42,7 @@ private:
     /// The seed's definition; the block's own changes when the crop is ripe.
     const BasePlant* basePlant = nullptr;
     SavablePlant* plant = nullptr;
-    Handle<Anchor> anchor;
+    AnchorHold anchor;
     CellWatch blocker;
 };
 

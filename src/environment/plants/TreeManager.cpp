@@ -169,10 +169,7 @@ void TreeManager::RemoveSapling() {
 }
 
 bool TreeManager::HangOn(Site site) {
-    if (anchor) anchor->DisableAnchor();
-    const Tile* support = GetWorld().GetTile(site);
-    if (support) anchor = support->object->AddComponent<Anchor>(*this);
-    return support != nullptr;
+    return anchor.HangOn(GetWorld().GetTile(site), *this);
 }
 
 void TreeManager::AdoptLeaves() {
@@ -192,7 +189,7 @@ std::ptrdiff_t TreeManager::IndexOf(const Leaf& leaf) const {
 }
 
 void TreeManager::End() {
-    if (anchor) anchor->DisableAnchor();
+    anchor.LetGo();
     GetObject().Destroy();
     Records().Erase(treeID);
 }

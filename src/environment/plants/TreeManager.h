@@ -58,7 +58,7 @@ private:
     const TreeBase& tree;
     SavableTree& record;
     Handle<Sapling> sapling;
-    Handle<Anchor> anchor;
+    AnchorHold anchor;
 
     /// In the order of the record's lists.
     std::vector<Leaf*> leafScripts;
