@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "core/EventManager.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace brindlecot {
@@ -19,5 +23,17 @@ struct SceneHandover {
     Handle<EventManager> eventManager;
     Handle<AudioListener> audioListener;
 };
+
+/// What the scene on its way out makes of a load, once a frame.
+enum class LoadStep : std::uint8_t {
+    Hold,      ///< Keep the new scene waiting at the held progress.
+    HandOver,  ///< Let the new scene in once it is held.
+    Arrived,   ///< The new scene has taken over: the old one may go.
+};
+
+/// Loads scene `index` beside `leaving`, asks `step` each frame what to do, and unloads `leaving` once
+/// the answer is `Arrived`.
+Routine ReplaceScene(Scene& leaving, int index, SceneHandover handover,
+                     std::function<LoadStep(const SceneLoad&)> step);
 
 }  // namespace brindlecot

@@ -2,6 +2,8 @@
 #include <sstream>
 
 #include "driver/Interpreter.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
 #include "support/GameTest.h"
 
 namespace brindlecot {
@@ -41,6 +43,20 @@ TEST_F(DriverTest, ABadCommandGetsOneClearAnswerAndTheScriptGoesOn) {
         EXPECT_EQ(answers[1]["ok"], true);
         EXPECT_FALSE(succeeded);
     }
+}
+
+// While the player walks right, a point at the left edge of the screen slips off it within a frame.
+TEST_F(DriverTest, ADragWhoseTargetGoesOffTheScreenLetsGoWithoutTapping) {
+    StartFlatWorld();
+    driver->Down(1, "hud.right");
+    Run(0.5s);
+    const Vec2 edge = Camera::GetMain()->ScreenToWorld({0.5f, 360});
+    ASSERT_NO_THROW(driver->Locate(edge));
+    EXPECT_THROW(driver->Drag("hud.pause", edge), DriverError);
+    driver->Up(1);
+    Run(0.1s);
+    EXPECT_THAT(GetEngine().GetInput().GetTouches(), testing::IsEmpty());
+    EXPECT_FALSE(driver->IsShown("pause")) << "the abandoned press counted as a tap";
 }
 
 TEST_F(DriverTest, StatsCountTheFramesSinceTheLastAndTheCatalogueRefersToItemsById) {

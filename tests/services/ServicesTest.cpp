@@ -166,6 +166,47 @@ TEST_F(ServicesTest, AVideoStopsGameTimeAndEndsOnceWhetherFinishedOrSkipped) {
     EXPECT_EQ(engine.GetClock().GetTimeScale(), 1);
 }
 
+// The pause sets the time scale as it goes and comes, whatever is open above it.
+TEST_F(ServicesTest, GameTimeRunsOnlyOnceTheLastHoldHasEndedAndThePauseIsOver) {
+    const fs::path picture = folder.GetPath() / "shared.png";
+    ASSERT_TRUE(Image(4, 4).WritePng(picture));
+    Clock& clock = engine.GetClock();
+    const std::map<std::string_view, std::function<void()>> actions{
+        {"video", [this] { ShowAd(); }},
+        {"sheet",
+         [&] {
+             services->GetSharing().Share({picture, "Subject", "Look!"}, Record());
+             RunFrames(1);
+         }},
+        {"video plays out", [this] { Run(std::chrono::duration<double>(AdvertVideo::kLength + 1)); }},
+        {"skip", [this] { Tap("advert.skip"); }},
+        {"close", [this] { Tap("share.close"); }},
+        {"pause", [&clock] { clock.SetTimeScale(0); }},
+        {"resume", [&clock] { clock.SetTimeScale(1); }},
+    };
+    struct Step {
+        std::string_view name;
+        float timeScale;  ///< After the step.
+    };
+    const std::vector<std::vector<Step>> cases{
+        {{"video", 0}, {"sheet", 0}, {"video plays out", 0}, {"close", 1}},
+        {{"video", 0}, {"pause", 0}, {"skip", 0}, {"resume", 1}},
+        {{"pause", 0}, {"video", 0}, {"resume", 0}, {"skip", 1}},
+    };
+    services->GetAds().Start();
+    RunFrames(1);
+    for (const std::vector<Step>& steps : cases) {
+        std::string done;
+        for (const Step& step : steps) {
+            actions.at(step.name)();
+            done += fmt::format("{}, ", step.name);
+            EXPECT_EQ(clock.GetTimeScale(), step.timeScale) << done;
+        }
+        clock.SetTimeScale(1);
+        RunFrames(1);
+    }
+}
+
 TEST_F(ServicesTest, AVideoThatFailedToLoadIsTriedAgain) {
     Faults().Fail(ServiceCall::LoadAd);
     services->GetAds().Start();

@@ -88,7 +88,15 @@ void Driver::Drag(const Target& from, const Target& to) {
     const Vec2 start = Locate(from);
     DownAt(finger, start);
     RunFrames(1);
-    const Vec2 end = Locate(to);
+    Vec2 end;
+    try {
+        end = Locate(to);
+    } catch (const DriverError&) {
+        // Lifted without completing the press, which would otherwise be a tap on where it began.
+        fingers.erase(finger);
+        GetEngine().GetInput().CancelFinger(finger);
+        throw;
+    }
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         MoveTo(finger, Lerp(start, end, static_cast<float>(frame) / kDragFrames));
         RunFrames(1);

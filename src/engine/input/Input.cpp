@@ -36,6 +36,10 @@ void Input::CancelFingers() {
     for (const Touch& touch : touches) pending.push_back({touch.id, TouchPhase::Cancelled, {}});
 }
 
+void Input::CancelFinger(int id) {
+    pending.push_back({id, TouchPhase::Cancelled, {}});
+}
+
 void Input::KeyDown(KeyCode key) {
     if (typing) {
         if (key == KeyCode::Backspace) Type("\b");

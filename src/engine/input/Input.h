@@ -44,6 +44,8 @@ public:
     void FingerUp(int id);
     /// Lifts every finger and key without completing what they were doing.
     void CancelFingers();
+    /// Lifts one finger in the same way.
+    void CancelFinger(int id);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
     void Type(std::string_view text) { next.typed += text; }

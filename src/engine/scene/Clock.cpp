@@ -9,7 +9,7 @@ float Clock::GetStepFraction() const {
 }
 
 void Clock::BeginFrame(double seconds) {
-    const double scaled = seconds * timeScale;
+    const double scaled = seconds * GetTimeScale();
     time += scaled;
     unsteppedTime += scaled;
     unscaledTime += seconds;

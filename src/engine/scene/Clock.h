@@ -19,8 +19,14 @@ public:
     float GetUnscaledDelta() const { return unscaledDelta; }
     std::uint64_t GetFrameCount() const { return frameCount; }
 
-    float GetTimeScale() const { return timeScale; }
+    /// 0 while a hold lasts, else the scale last set.
+    float GetTimeScale() const { return holds > 0 ? 0 : timeScale; }
+    /// Takes effect once no hold is left, so that a pause and an overlay can come and go in any order.
     void SetTimeScale(float scale) { timeScale = scale; }
+
+    /// Game time stands still until each hold has been released.
+    void Hold() { ++holds; }
+    void Release() { --holds; }
 
     /// How far this frame lies between the last physics step (0) and the next (1).
     float GetStepFraction() const;
@@ -37,6 +43,7 @@ private:
     float delta = 0;
     float unscaledDelta = 0;
     float timeScale = 1;
+    int holds = 0;
     std::uint64_t frameCount = 0;
 };
 

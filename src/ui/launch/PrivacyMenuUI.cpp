@@ -55,7 +55,13 @@ void PrivacyMenuUI::AddPlayButtons(TitleScreen& screen) {
 void PrivacyMenuUI::PlayPressed() {
     StoredSettings::kPrivacyAccepted.SetOn(true);
     StoredSettings::Save();
-    if (!std::exchange(isLoading, true)) StartRoutine(LoadMainMenu());
+    if (!std::exchange(isLoading, true)) {
+        StartRoutine(
+            ReplaceScene(GetObject().GetScene(), Scenes::kMenu, handover, [this](const SceneLoad& load) {
+                if (load.done) return LoadStep::Arrived;
+                return consentAnswered ? LoadStep::HandOver : LoadStep::Hold;
+            }));
+    }
     m_privacyManager.TryShowConsentWindow([self = Handle(*this)] {
         if (self) self->consentAnswered = true;
     });
@@ -64,17 +70,6 @@ void PrivacyMenuUI::PlayPressed() {
 void PrivacyMenuUI::PlayPressedEnglish() {
     LocalisationManager::Get().LanguageSelected(kEnglish);
     PlayPressed();
-}
-
-Routine PrivacyMenuUI::LoadMainMenu() {
-    SceneManager& scenes = GetEngine().GetScenes();
-    const auto load = scenes.LoadSceneAdditive(Scenes::kMenu);
-    load->allowActivation = false;
-    while (!load->done) {
-        if (consentAnswered) handover.ActivateWhenHeld(*load);
-        co_await Wait::NextFrame();
-    }
-    scenes.UnloadScene(GetObject().GetScene());
 }
 
 }  // namespace brindlecot

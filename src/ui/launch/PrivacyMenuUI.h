@@ -23,7 +23,6 @@ private:
     void OnCreate() override { Request(Call::FirstFrame); }
     void OnFirstFrame() override;
     void AddPlayButtons(TitleScreen& screen);
-    Routine LoadMainMenu();
 
     PrivacyManager& m_privacyManager;
     SceneHandover handover;

@@ -28,21 +28,15 @@ void LoadingScreen::OnCreate() {
     loadingText = &column.Add<Label>(Place::Height(56), "", Theme::kText.Sized(28));
     loadingText->SetId("loading.status");
     slider = &column.Add<ProgressBar>(Place::Height(44), "loading.progress", Theme::kAmber);
-    StartRoutine(Load());
+    StartRoutine(ReplaceScene(GetObject().GetScene(), sceneIndex, handover,
+                              [this](const SceneLoad& load) { return Step(load); }));
 }
 
-Routine LoadingScreen::Load() {
-    SceneManager& scenes = GetEngine().GetScenes();
-    const auto load = scenes.LoadSceneAdditive(sceneIndex);
-    load->allowActivation = false;
-    for (;;) {
-        const ILiquidFlow* liquids = FindLiquids();
-        if (liquids ? !liquids->IsSettingUp() : load->done) break;
-        ShowProgress(load->progress, liquids != nullptr);
-        handover.ActivateWhenHeld(*load);
-        co_await Wait::NextFrame();
-    }
-    scenes.UnloadScene(GetObject().GetScene());
+LoadStep LoadingScreen::Step(const SceneLoad& load) {
+    const ILiquidFlow* liquids = FindLiquids();
+    if (liquids ? !liquids->IsSettingUp() : load.done) return LoadStep::Arrived;
+    ShowProgress(load.progress, liquids != nullptr);
+    return LoadStep::HandOver;
 }
 
 void LoadingScreen::ShowProgress(float progress, bool settling) {

@@ -19,7 +19,7 @@ public:
 
 private:
     void OnCreate() override;
-    Routine Load();
+    LoadStep Step(const SceneLoad& load);
     void ShowProgress(float progress, bool settling);
 
     int sceneIndex;
