@@ -29,9 +29,11 @@ protected:
         driver->Tap("inventory.close");
     }
 
+    /// As Face, but with the wrench in the player's hand.
     void Point(Site site, FacingDirect side) {
-        while (ActiveSave().savableBlocks.rotatableBlockDictionary[site.layer][site.cell] != side)
+        for (std::size_t turns = 0; FacingAt(site) != side && turns < kAllSides.size(); ++turns)
             Touch("Wrench", site);
+        ASSERT_EQ(FacingAt(site), side);
     }
 };
 

@@ -70,6 +70,9 @@ public:
         return BlockAt<T>(Site{cell});
     }
 
+    /// The saved facing of a block that must have one; throws when it has none.
+    static FacingDirect FacingAt(Site site);
+
     static const ItemBase& Item(std::string_view name) { return GetData().Item(name); }
 
     /// The stacks lying in the world, and how many units of one item they hold.

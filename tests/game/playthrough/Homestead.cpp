@@ -110,9 +110,12 @@ void Homestead::Pave(int from, int to, int layer) {
 }
 
 void Homestead::Turn(Site site, FacingDirect side) {
-    const auto& facings = ActiveSave().savableBlocks.rotatableBlockDictionary[site.layer];
-    for (std::size_t turn = 0; turn < kAllSides.size() && *facings.Find(site.cell) != side; ++turn)
+    for (std::size_t turn = 0; Sandbox::FacingAt(site) != side; ++turn) {
+        if (turn == kAllSides.size())
+            throw std::runtime_error(fmt::format("cannot turn {} at {},{} to face {}", Sandbox::NameAt(site),
+                                                 site.cell.x, site.cell.y, EnumName(side)));
         Use("Wrench", site);
+    }
 }
 
 void Homestead::Feed(Site machine, const std::string& itemName, int slot) {
