@@ -10,12 +10,6 @@
 
 namespace brindlecot {
 
-namespace {
-
-constexpr auto kSetUpDelay = 0.2s;
-
-}  // namespace
-
 Sandbox::Sandbox() {
     config.KeepEverythingIn(folder.GetPath());
 }

@@ -23,6 +23,9 @@ class Sandbox {
 public:
     static constexpr const char* kWorldName = "Sandbox";
 
+    /// How long after a load the blocks' timers go on, once every block of the load has been set up.
+    static constexpr std::chrono::duration<double> kSetUpDelay = 0.2s;
+
     Sandbox();
 
     /// Starts the app afresh on the same data folder, at its launch scene.
@@ -39,7 +42,7 @@ public:
     void StartFlatWorld(bool creative = false) { StartWorld(FlatWorld(creative)); }
 
     /// Saves, ends the app, and enters the world from its file. Returns when the blocks have been set up,
-    /// which is when their timers go on: 0.2 s after the load.
+    /// which is when their timers go on: kSetUpDelay after the load.
     void SaveAndReload();
 
     /// The same, but returns after the first frame of the loaded world.
