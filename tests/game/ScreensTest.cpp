@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_P(ScreensTest, OfASurvivalWorld) {
+TEST_P(ScreensTest, OfASurvivalWorldShowNothingBroken) {
     StartNewSurvivalWorld();
     Run(3s);
     Check("hud");
@@ -72,7 +72,7 @@ TEST_P(ScreensTest, OfASurvivalWorld) {
     Check("death");
 }
 
-TEST_P(ScreensTest, OfEveryItemAndBlock) {
+TEST_P(ScreensTest, OfEveryItemAndBlockShowNothingBroken) {
     StartFlatWorld(true);
     Visit({"hud.bag", "tab.POWEREDMACHINE"});
     for (const ItemBase* item : GetData().ReturnAllItems()) {
@@ -97,7 +97,7 @@ TEST_P(ScreensTest, OfEveryItemAndBlock) {
     }
 }
 
-TEST_P(ScreensTest, OfTheTutorial) {
+TEST_P(ScreensTest, OfTheTutorialShowNothingBroken) {
     Tap("menu.tutorial");
     ASSERT_TRUE(driver->WaitUntil([this] { return IsShown("tutorial.walk") && !IsShown("loading"); }, 10));
     for (float x : {0.0f, 15.0f, 25.0f, 33.0f, 43.0f, 52.0f, 61.0f}) {
