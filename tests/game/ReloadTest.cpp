@@ -9,7 +9,7 @@ namespace brindlecot {
 
 namespace {
 
-/// One of every block, each by itself on a plot of dirt and given whatever it will take.
+/// One of every block but fluids and plants, each alone on a plot of dirt and given whatever it will take.
 class ReloadTest : public FlatWorldTest {
 protected:
     ReloadTest() {

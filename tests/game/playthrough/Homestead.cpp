@@ -11,6 +11,8 @@ namespace {
 using namespace Plot;
 
 constexpr int kSieveTaps = 14;
+// Each tap grows a sapling by at least 2 of the 110 that the slowest tree needs, and time grows it too.
+constexpr int kMostTapsToGrow = 100;
 constexpr int kLargestBatch = 24;
 constexpr int kSpareSlots = 7;
 
@@ -34,7 +36,7 @@ const SavableBarrel& GetBarrel() {
     return *ActiveSave().savableBlocks.barrelDictionary[kBarrel.layer].Find(kBarrel.cell);
 }
 
-std::vector<Site> FindAroundTree(std::string_view blockName, int layer) {
+std::vector<Site> FindOnLayer(std::string_view blockName, int layer) {
     std::vector<Site> found;
     for (const auto& [cell, tile] : GetWorld().GetLayer(layer)) {
         if (tile.block->itemName == blockName) found.push_back({cell, layer});
@@ -149,7 +151,7 @@ void Homestead::StokeGenerator() {
 
 void Homestead::BreakLeavesInReach(int layer) {
     for (const char* leaf : {"Infested Oak Leaf", "Oak Leaf"}) {
-        for (Site site : FindAroundTree(leaf, layer)) {
+        for (Site site : FindOnLayer(leaf, layer)) {
             if (!Hands::IsInReach({kTree.cell.x, site.cell.y}) || std::abs(site.cell.x) > kCrownReach)
                 continue;
             if (Count("Wooden Crook") > 0) hands.Select("Wooden Crook");
@@ -164,22 +166,24 @@ void Homestead::FellTree(bool withLeaves, bool withWorms) {
     Withdraw("Stone Axe");
     Build("Oak Sapling", kTree);
     hands.WalkTo(kTree.cell.x);
-    while (Sandbox::NameAt(kTree) == "Oak Sapling") hands.Tap(kTree);
+    for (int tap = 0; Sandbox::NameAt(kTree) == "Oak Sapling"; ++tap) {
+        if (tap > kMostTapsToGrow) throw std::runtime_error("the sapling does not grow");
+        hands.Tap(kTree);
+    }
 
-    const auto leaves = [] { return FindAroundTree("Oak Leaf", kTree.layer); };
+    const auto leaves = [] { return FindOnLayer("Oak Leaf", kTree.layer); };
     if (withWorms) {
         Use("Silk Worm", leaves().front());
         hands.WaitFor("silk", [&] { return leaves().size() < 8; });
     }
     if (withLeaves || withWorms) BreakLeavesInReach(kTree.layer);
     hands.WalkTo(kTree.cell.x);
-    for (Site log : FindAroundTree("Oak Log", kTree.layer)) {
+    for (Site log : FindOnLayer("Oak Log", kTree.layer)) {
         if (Count("Stone Axe") > 0) hands.Select("Stone Axe");
         hands.Break(log);
     }
-    hands.WaitFor("the leaves to fall", [&] {
-        return leaves().empty() && FindAroundTree("Infested Oak Leaf", kTree.layer).empty();
-    });
+    hands.WaitFor("the leaves to fall",
+                  [&] { return leaves().empty() && FindOnLayer("Infested Oak Leaf", kTree.layer).empty(); });
     hands.Pause(1);
     for (int x : {1 - kCrownReach, kCrownReach}) hands.WalkTo(x);
 }
