@@ -56,14 +56,6 @@ std::string Sandbox::NameAt(Site site) {
     return tile ? tile->block->itemName : "";
 }
 
-FacingDirect Sandbox::FacingAt(Site site) {
-    if (const FacingDirect* facing =
-            ActiveSave().savableBlocks.rotatableBlockDictionary[site.layer].Find(site.cell))
-        return *facing;
-    throw std::logic_error(fmt::format("\"{}\" at ({}, {}) on layer {} has no facing", NameAt(site),
-                                       site.cell.x, site.cell.y, site.layer));
-}
-
 std::vector<ItemAndAmount> Sandbox::Drops() {
     std::vector<ItemAndAmount> stacks;
     for (const RigidBody* body : GetEngine().GetPhysics().GetBodies()) {

@@ -73,8 +73,17 @@ public:
         return BlockAt<T>(Site{cell});
     }
 
-    /// The saved facing of a block that must have one; throws when it has none.
-    static FacingDirect FacingAt(Site site);
+    /// The saved record of a block that must have one in these tables; throws when it has none.
+    template <class Record>
+    static Record& RecordAt(LayerTables<Record>& tables, Site site) {
+        if (Record* record = tables[site.layer].Find(site.cell)) return *record;
+        throw std::logic_error(fmt::format("\"{}\" at ({}, {}) on layer {} has no such record", NameAt(site),
+                                           site.cell.x, site.cell.y, site.layer));
+    }
+
+    static FacingDirect FacingAt(Site site) {
+        return RecordAt(ActiveSave().savableBlocks.rotatableBlockDictionary, site);
+    }
 
     static const ItemBase& Item(std::string_view name) { return GetData().Item(name); }
 

@@ -33,7 +33,7 @@ bool HasEndlessStone() {
 }
 
 const SavableBarrel& GetBarrel() {
-    return *ActiveSave().savableBlocks.barrelDictionary[kBarrel.layer].Find(kBarrel.cell);
+    return Sandbox::RecordAt(ActiveSave().savableBlocks.barrelDictionary, kBarrel);
 }
 
 std::vector<Site> FindOnLayer(std::string_view blockName, int layer) {
@@ -248,8 +248,7 @@ void Homestead::MeltStone(const std::string& bucket) {
     Get(bucket);
     Get("Stone", 4);
     for (int stone = 0; stone < 4; ++stone) Use("Stone", kCrucible);
-    const SavableCrucible& pot =
-        *ActiveSave().savableBlocks.crucibleDictionary[kCrucible.layer].Find(kCrucible.cell);
+    const SavableCrucible& pot = Sandbox::RecordAt(ActiveSave().savableBlocks.crucibleDictionary, kCrucible);
     hands.WaitFor("lava", [&] { return pot.liquidAmount >= 1000; });
     Use(bucket, kCrucible);
 }

@@ -197,8 +197,13 @@ protected:
         for (int x : {left, right}) home.Build("Oak Planks", Far(x, 2));
     }
 
+    static bool IsMet(std::string_view objective) {
+        if (const bool* met = ActiveSave().progressTracker.SavedObjectives.Find(objective)) return *met;
+        throw std::logic_error(fmt::format("\"{}\" is no objective", objective));
+    }
+
     static void RepeatUntilMet(std::string_view objective, const std::function<void()>& action) {
-        for (int attempt = 0; !*ActiveSave().progressTracker.SavedObjectives.Find(objective); ++attempt) {
+        for (int attempt = 0; !IsMet(objective); ++attempt) {
             if (attempt > 500) throw std::runtime_error(fmt::format("\"{}\" cannot be met", objective));
             action();
         }
