@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "inventory/widgets/Tooltip.h"
@@ -20,10 +18,7 @@ protected:
     void Check(std::string_view screen) {
         Run(0.3s);
         EXPECT_THAT(FindScreenFaults(), testing::IsEmpty()) << "on " << screen;
-        if (const char* shots = std::getenv("BRINDLECOT_SHOTS")) {
-            driver->Shot(std::filesystem::path(shots) /
-                         fmt::format("{}_{}_{}.png", GetParam().language, GetParam().width, screen));
-        }
+        ShootIfAsked(fmt::format("{}_{}_{}", GetParam().language, GetParam().width, screen));
     }
 
     void Visit(std::initializer_list<std::string> ids) {

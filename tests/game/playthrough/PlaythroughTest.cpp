@@ -222,10 +222,7 @@ protected:
 
     // Set BRINDLECOT_SHOTS to a folder to see how the base grows.
     void TearDown() override { Shoot("end"); }
-    void Shoot(std::string_view name) {
-        if (const char* shots = std::getenv("BRINDLECOT_SHOTS"))
-            driver->Shot(std::filesystem::path(shots) / fmt::format("playthrough_{}.png", name));
-    }
+    void Shoot(std::string_view name) { ShootIfAsked(fmt::format("playthrough_{}", name)); }
 
     Hands hands{*this};
     Homestead home{hands};
