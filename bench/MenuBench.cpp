@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "PlainBlocks.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Image.h"
 #include "save/WorldFiles.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kWorlds = 20;
 constexpr int kBlocks = 5000;
-constexpr int kRowLength = 100;
 
 /// From the tap to the drawn list: every file is read, and every thumbnail decoded.
 void OpenTheWorldList(benchmark::State& state) {
@@ -20,11 +20,7 @@ void OpenTheWorldList(benchmark::State& state) {
     Driver& driver = *sandbox.driver;
     driver.ReachMenu();
 
-    SavedList world = SavedList::NewWorld(false);
-    for (int index = 0; index < kBlocks; ++index) {
-        world.savableBlocks.baseBlockDictionary[kMainLayer].Set({index % kRowLength, index / kRowLength},
-                                                                "Stone");
-    }
+    const SavedList world = WithPlainBlocks(SavedList::NewWorld(false), kBlocks);
     const Image thumbnail = GetEngine().GetGraphics().Capture().Resized(WorldSaveManager::kThumbnailWidth,
                                                                         WorldSaveManager::kThumbnailHeight);
     for (int number = 0; number < kWorlds; ++number) {

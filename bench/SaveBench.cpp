@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "PlainBlocks.h"
 #include "engine/Engine.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/SceneManager.h"
@@ -11,15 +12,8 @@
 namespace brindlecot {
 namespace {
 
-constexpr int kRowLength = 320;
-
 SavedList WorldOf(std::int64_t blockCount) {
-    SavedList world = SavedList::NewWorld(false);
-    auto& blocks = world.savableBlocks.baseBlockDictionary[kMainLayer];
-    for (int index = 0; index < blockCount; ++index) {
-        blocks.Set({index % kRowLength, -index / kRowLength}, "Oak Planks");
-    }
-    return world;
+    return WithPlainBlocks(SavedList::NewWorld(false), blockCount, "Oak Planks");
 }
 
 /// All that a save does before the bytes go to the device.

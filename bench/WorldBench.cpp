@@ -1,22 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include "HeapBytes.h"
+#include "PlainBlocks.h"
 #include "environment/creatures/MobManager.h"
 #include "support/Sandbox.h"
 
 namespace brindlecot {
 namespace {
 
-constexpr int kRowLength = 400;
-
 /// The flat world, with a slab of that many plain blocks under its floor.
 SavedList WorldOf(std::int64_t blocks) {
-    SavedList world = Sandbox::FlatWorld();
-    for (int i = 0; i < blocks; ++i) {
-        world.savableBlocks.baseBlockDictionary[kMainLayer].Set(
-            {i % kRowLength - kRowLength / 2, -i / kRowLength}, "Stone");
-    }
-    return world;
+    return WithPlainBlocks(Sandbox::FlatWorld(), blocks);
 }
 
 // From the record to a running world, the announcements half a second later included.

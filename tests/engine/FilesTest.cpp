@@ -24,6 +24,9 @@ TEST(FilesTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
         for (int version = 0; writer == 0; version ^= 1)
             std::ignore = Files::WriteAtomically(file, versions[version]);
 
+        // The wait only chooses the moment of the kill, and no moment may lose the file. Each round kills
+        // later, so that over the rounds the kill lands in every step of several writes, each of which
+        // takes a millisecond or two.
         std::this_thread::sleep_for(std::chrono::microseconds(500 + 370 * round));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -37,8 +37,9 @@ TEST_F(DriverTest, ABadCommandGetsOneClearAnswerAndTheScriptGoesOn) {
                                                          {"tap \xff", "no widget"},
                                                          {"shot /dev/null/a.png", "cannot write"}};
     for (const auto& [command, error] : cases) {
+        SCOPED_TRACE(command);
         const auto answers = Answer(command + "\n\nwait 0.1\n");
-        ASSERT_EQ(answers.size(), 2u) << command;
+        ASSERT_EQ(answers.size(), 2u);
         EXPECT_THAT(answers[0].value("error", ""), testing::HasSubstr(error));
         EXPECT_EQ(answers[1]["ok"], true);
         EXPECT_FALSE(succeeded);

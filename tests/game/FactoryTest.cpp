@@ -1,7 +1,6 @@
-#include <random>
-
 #include "core/interfaces/IElectrical.h"
 #include "core/interfaces/LiquidExchange.h"
+#include "support/Dice.h"
 #include "support/PipeTest.h"
 #include "ui/hud/UIManager.h"
 
@@ -29,9 +28,11 @@ protected:
         driver->Tap("inventory.close");
     }
 
+    /// As Face, but with the wrench in the player's hand.
     void Point(Site site, FacingDirect side) {
-        while (ActiveSave().savableBlocks.rotatableBlockDictionary[site.layer][site.cell] != side)
+        for (std::size_t turns = 0; FacingAt(site) != side && turns < kAllSides.size(); ++turns)
             Touch("Wrench", site);
+        ASSERT_EQ(FacingAt(site), side);
     }
 };
 
@@ -89,8 +90,7 @@ TEST_F(FactoryTest, ACrucibleFeedsAThermalGeneratorAndAPumpAnOreWasher) {
 
 class RandomNetworkTest : public FactoryTest {
 protected:
-    int Below(std::size_t limit) { return static_cast<int>(random() % limit); }
-    Site AnySite() { return {{5 + Below(4), 3 + Below(3)}, kMainLayer + Below(2)}; }
+    Site AnySite() { return {{5 + dice.Below(4), 3 + dice.Below(3)}, kMainLayer + dice.Below(2)}; }
 
     template <class Visit>
     static void ForEachBlock(Visit visit) {
@@ -130,7 +130,7 @@ protected:
         return lying() - before;
     }
 
-    std::mt19937 random{5};
+    Dice dice{5};
 };
 
 TEST_F(RandomNetworkTest, LosesNoUnitAndMakesNoEnergy) {
@@ -141,20 +141,20 @@ TEST_F(RandomNetworkTest, LosesNoUnitAndMakesNoEnergy) {
     int units = 0;
     for (int step = 1; step <= 1500; ++step) {
         const Site site = AnySite();
-        const int action = Below(10);
+        const int action = dice.Below(10);
         float energy = TotalEnergy();
         if (action < 2 || NameAt(site).empty()) {
-            units -= Replace(site, kBlocks[Below(std::size(kBlocks))]);
+            units -= Replace(site, dice.Pick(kBlocks));
             energy = TotalEnergy();
         } else if (auto* handler = GetWorld().FindBehaviour<IInteractable>(site); handler && action < 5) {
             std::ignore = handler->Interact(Item(action == 2 ? "Stick" : "Wrench"), 0);
         } else if (auto* input = GetWorld().FindBehaviour<IItemInput>(site)) {
-            const ItemBase& item = Item(Below(2) == 0 ? "Bone" : "Flint");
-            for (int unit = Below(6); unit > 0; --unit) units += input->AddItem(item, NULL_, 0) ? 1 : 0;
+            const ItemBase& item = Item(dice.Below(2) == 0 ? "Bone" : "Flint");
+            for (int unit = dice.Below(6); unit > 0; --unit) units += input->AddItem(item, NULL_, 0) ? 1 : 0;
         } else if (auto* holder = GetWorld().FindBehaviour<IElectrical>(site)) {
-            energy += holder->AddEnergy(static_cast<float>(Below(300)));
+            energy += holder->AddEnergy(static_cast<float>(dice.Below(300)));
         }
-        driver->RunFrames(Below(30));
+        driver->RunFrames(dice.Below(30));
         if (step % 250 == 0) SaveAndReload();
         ASSERT_EQ(TotalUnits(), units) << "step " << step;
         ASSERT_EQ(TotalEnergy(), energy) << "step " << step;

@@ -1,9 +1,9 @@
 #include <cstdlib>
-#include <random>
 
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
 #include "player/Player.h"
+#include "support/Dice.h"
 #include "support/GameTest.h"
 
 namespace brindlecot {
@@ -14,10 +14,8 @@ namespace {
 /// cannot read. BRINDLECOT_RANDOM_MINUTES makes the run longer, as it should be under the sanitizers.
 class RandomPlayerTest : public GameTest, public testing::WithParamInterface<bool> {
 protected:
-    int Below(std::size_t limit) { return static_cast<int>(random() % limit); }
-
     Vec2 AnyPixel() {
-        const auto share = [this] { return static_cast<float>(Below(1000)) / 1000; };
+        const auto share = [this] { return static_cast<float>(dice.Below(1000)) / 1000; };
         return GetEngine().GetGraphics().GetScreenSize() * Vec2{share(), share()};
     }
 
@@ -28,8 +26,7 @@ protected:
     Vec2 AnyControl() {
         std::vector<WidgetInfo> controls = driver->GetWidgets();
         std::erase_if(controls, [](const WidgetInfo& info) { return !info.touchable; });
-        return controls.empty() ? AnyPixel()
-                                : controls[static_cast<std::size_t>(Below(controls.size()))].pixels.Centre();
+        return controls.empty() ? AnyPixel() : dice.Pick(controls).pixels.Centre();
     }
 
     /// One finger for each stroke, all at once.
@@ -51,14 +48,15 @@ protected:
     void Press(Vec2 pixel, int frames) { Touch({{pixel, pixel}}, frames); }
 
     void Act() {
-        const int roll = Below(200);
+        const int roll = dice.Below(200);
         const auto items = GetData().ReturnAllItems();
-        if (roll < 50) return Press(AnyControl(), 1 + Below(20));
+        if (roll < 50) return Press(AnyControl(), 1 + dice.Below(20));
         if (roll < 110) return Press(PixelNearThePlayer(), 1);
-        if (roll < 125) return Press(PixelNearThePlayer(), 15 + Below(200));
+        if (roll < 125) return Press(PixelNearThePlayer(), 15 + dice.Below(200));
         if (roll < 150) return Touch({{AnyControl(), AnyControl()}}, 8);
-        if (roll < 160) return Touch({{AnyControl(), AnyPixel()}, {AnyPixel(), AnyControl()}}, 1 + Below(30));
-        if (roll < 185) return Hold(items[static_cast<std::size_t>(Below(items.size()))]->itemName);
+        if (roll < 160)
+            return Touch({{AnyControl(), AnyPixel()}, {AnyPixel(), AnyControl()}}, 1 + dice.Below(30));
+        if (roll < 185) return Hold(dice.Pick(items)->itemName);
         if (roll < 196) return InventoryScreen::instance->Close();
         if (roll < 198) return driver->Blur();
         if (roll < 199) return Player::instance->KillPlayer();
@@ -72,7 +70,7 @@ protected:
         driver->Play(kWorldName);
     }
 
-    std::mt19937 random{GetParam() ? 11u : 12u};
+    Dice dice{GetParam() ? 11u : 12u};
     long framesPlayed = 0;
 };
 

@@ -9,7 +9,7 @@ namespace brindlecot {
 
 namespace {
 
-/// One of every block, each by itself on a plot of dirt and given whatever it will take.
+/// One of every block but fluids and plants, each alone on a plot of dirt and given whatever it will take.
 class ReloadTest : public FlatWorldTest {
 protected:
     ReloadTest() {
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(ReloadTest, KeepsEveryUnitStoreAndTimeLeftAtAnyMoment) {
     // The clock runs on while the blocks are set up, and may end a job.
-    constexpr float kSetUpTime = 0.2f;
+    constexpr auto kSetUpTime = static_cast<float>(kSetUpDelay.count());
     constexpr float kFewFrames = 0.05f;
     int busyMachinesSeen = 0;
     for (int round = 0; round < 20; ++round) {

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "inventory/widgets/Tooltip.h"
@@ -20,10 +18,7 @@ protected:
     void Check(std::string_view screen) {
         Run(0.3s);
         EXPECT_THAT(FindScreenFaults(), testing::IsEmpty()) << "on " << screen;
-        if (const char* shots = std::getenv("BRINDLECOT_SHOTS")) {
-            driver->Shot(std::filesystem::path(shots) /
-                         fmt::format("{}_{}_{}.png", GetParam().language, GetParam().width, screen));
-        }
+        ShootIfAsked(fmt::format("{}_{}_{}", GetParam().language, GetParam().width, screen));
     }
 
     void Visit(std::initializer_list<std::string> ids) {
@@ -34,7 +29,7 @@ protected:
     }
 };
 
-TEST_P(ScreensTest, OfASurvivalWorld) {
+TEST_P(ScreensTest, OfASurvivalWorldShowNothingBroken) {
     StartNewSurvivalWorld();
     Run(3s);
     Check("hud");
@@ -72,7 +67,7 @@ TEST_P(ScreensTest, OfASurvivalWorld) {
     Check("death");
 }
 
-TEST_P(ScreensTest, OfEveryItemAndBlock) {
+TEST_P(ScreensTest, OfEveryItemAndBlockShowNothingBroken) {
     StartFlatWorld(true);
     Visit({"hud.bag", "tab.POWEREDMACHINE"});
     for (const ItemBase* item : GetData().ReturnAllItems()) {
@@ -97,7 +92,7 @@ TEST_P(ScreensTest, OfEveryItemAndBlock) {
     }
 }
 
-TEST_P(ScreensTest, OfTheTutorial) {
+TEST_P(ScreensTest, OfTheTutorialShowNothingBroken) {
     Tap("menu.tutorial");
     ASSERT_TRUE(driver->WaitUntil([this] { return IsShown("tutorial.walk") && !IsShown("loading"); }, 10));
     for (float x : {0.0f, 15.0f, 25.0f, 33.0f, 43.0f, 52.0f, 61.0f}) {

@@ -29,14 +29,12 @@ inline std::string NameDevice(const testing::TestParamInfo<Device>& test) {
 /// A MenuTest on one kind of device.
 class DeviceTest : public MenuTest, public testing::WithParamInterface<Device> {
 protected:
-    DeviceTest() {
-        driver.reset();
-        std::filesystem::remove_all(config.settingsFolder);
-        config.language = GetParam().language;
-        config.width = GetParam().width;
-        config.height = GetParam().height;
-        Restart();
-    }
+    DeviceTest()
+        : MenuTest([](EngineConfig& config) {
+              config.language = GetParam().language;
+              config.width = GetParam().width;
+              config.height = GetParam().height;
+          }) {}
 };
 
 }  // namespace brindlecot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Widgets.h"
 #include "services/Services.h"
@@ -11,6 +13,12 @@ namespace brindlecot {
 class MenuTest : public GameTest {
 protected:
     MenuTest() { Restart(); }
+
+    /// Lets the config be changed before the first start, so that the app starts once.
+    explicit MenuTest(const std::function<void(EngineConfig&)>& configure) {
+        configure(config);
+        Restart();
+    }
 
     void Tap(const std::string& id) { driver->Tap(id); }
     bool IsShown(std::string_view id) const { return driver->IsShown(id); }

@@ -20,10 +20,8 @@ protected:
     static void Wrench(Site site) { EXPECT_FALSE(BlockAt<IInteractable>(site).Interact(Item("Wrench"), 0)); }
 
     static void Face(Site site, FacingDirect side) {
-        const FacingDirect& facing =
-            ActiveSave().savableBlocks.rotatableBlockDictionary[site.layer][site.cell];
-        for (std::size_t turns = 0; facing != side && turns < kAllSides.size(); ++turns) Wrench(site);
-        ASSERT_EQ(facing, side);
+        for (std::size_t turns = 0; FacingAt(site) != side && turns < kAllSides.size(); ++turns) Wrench(site);
+        ASSERT_EQ(FacingAt(site), side);
     }
 
     void PlaceChests(Site around, std::initializer_list<FacingDirect> sides) {

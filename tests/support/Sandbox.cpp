@@ -1,5 +1,7 @@
 #include "support/Sandbox.h"
 
+#include <cstdlib>
+
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "engine/physics/Physics.h"
@@ -9,12 +11,6 @@
 #include "world/DropObject.h"
 
 namespace brindlecot {
-
-namespace {
-
-constexpr auto kSetUpDelay = 0.2s;
-
-}  // namespace
 
 Sandbox::Sandbox() {
     config.KeepEverythingIn(folder.GetPath());
@@ -111,6 +107,11 @@ std::string Sandbox::TextOf(std::string_view widgetId) const {
         if (widget.id == widgetId) return widget.text;
     }
     throw std::logic_error(fmt::format("no widget \"{}\" is on screen", widgetId));
+}
+
+void Sandbox::ShootIfAsked(std::string_view name) {
+    if (const char* shots = std::getenv("BRINDLECOT_SHOTS"))
+        driver->Shot(std::filesystem::path(shots) / fmt::format("{}.png", name));
 }
 
 void Sandbox::Enter(std::shared_ptr<SavedList> world) {

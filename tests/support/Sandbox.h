@@ -23,6 +23,9 @@ class Sandbox {
 public:
     static constexpr const char* kWorldName = "Sandbox";
 
+    /// How long after a load the blocks' timers go on, once every block of the load has been set up.
+    static constexpr std::chrono::duration<double> kSetUpDelay = 0.2s;
+
     Sandbox();
 
     /// Starts the app afresh on the same data folder, at its launch scene.
@@ -39,7 +42,7 @@ public:
     void StartFlatWorld(bool creative = false) { StartWorld(FlatWorld(creative)); }
 
     /// Saves, ends the app, and enters the world from its file. Returns when the blocks have been set up,
-    /// which is when their timers go on: 0.2 s after the load.
+    /// which is when their timers go on: kSetUpDelay after the load.
     void SaveAndReload();
 
     /// The same, but returns after the first frame of the loaded world.
@@ -70,6 +73,18 @@ public:
         return BlockAt<T>(Site{cell});
     }
 
+    /// The saved record of a block that must have one in these tables; throws when it has none.
+    template <class Record>
+    static Record& RecordAt(LayerTables<Record>& tables, Site site) {
+        if (Record* record = tables[site.layer].Find(site.cell)) return *record;
+        throw std::logic_error(fmt::format("\"{}\" at ({}, {}) on layer {} has no such record", NameAt(site),
+                                           site.cell.x, site.cell.y, site.layer));
+    }
+
+    static FacingDirect FacingAt(Site site) {
+        return RecordAt(ActiveSave().savableBlocks.rotatableBlockDictionary, site);
+    }
+
     static const ItemBase& Item(std::string_view name) { return GetData().Item(name); }
 
     /// The stacks lying in the world, and how many units of one item they hold.
@@ -93,6 +108,9 @@ public:
 
     /// The words of a widget that must be on screen; throws when it is not.
     std::string TextOf(std::string_view widgetId) const;
+
+    /// Keeps the screen as NAME.png in the folder that BRINDLECOT_SHOTS names, when it names one.
+    void ShootIfAsked(std::string_view name);
 
     TemporaryFolder folder;
 

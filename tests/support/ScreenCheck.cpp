@@ -7,6 +7,8 @@
 namespace brindlecot {
 namespace {
 
+// Layouts share out space in floats, which may leave an edge a hair past where it belongs; half a unit
+// forgives that, and nothing that a player could see.
 constexpr float kRounding = 0.5f;
 
 bool Scrolls(const Widget* widget) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/audio/Audio.h"
 #include "support/EngineTest.h"
 
@@ -31,10 +33,11 @@ protected:
         return {std::sqrt(energy.left / frames), std::sqrt(energy.right / frames)};
     }
 
-    /// Nothing is heard, once the device has had a moment to fade out.
+    /// Nothing is heard in either ear, once the device has had a moment to fade out.
     bool IsSilent() {
         Listen(100ms);
-        return Listen(500ms).left < kAudible / 100;
+        const Level level = Listen(500ms);
+        return std::max(level.left, level.right) < kAudible / 100;
     }
 
     Audio& audio = engine.GetAudio();

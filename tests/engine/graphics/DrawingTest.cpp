@@ -89,6 +89,7 @@ TEST_F(DrawingTest, MirroringSwapsTheSidesOfAPicture) {
 
 TEST_F(DrawingTest, TilesShowNoSeamsAtAnyZoom) {
     for (int i = 0; i < 121 * 81; ++i) AddSquare(Cell{i % 121 - 60, i / 121 - 40}.Centre(), kRed);
+    // Off the pixel grid, so that the edges of tiles fall inside pixels.
     camera.GetObject().SetPosition({0.123f, 0.377f});
     for (const float size : {0.7f, 2.5f, 7.3f, 33.0f}) {
         camera.SetOrthographicSize(size);

@@ -14,6 +14,7 @@ constexpr double kTapTime = 0.25;
 constexpr double kPressTime = 1.5;
 constexpr double kLetGoTime = 0.35;
 
+// A little short of the 5 cells that the player reaches, so that a tap at the edge still lands.
 constexpr float kReach = 4.9f;
 constexpr float kStandingTolerance = 0.3f;
 constexpr float kSwordReach = 1.9f;

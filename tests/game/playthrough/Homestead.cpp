@@ -11,6 +11,8 @@ namespace {
 using namespace Plot;
 
 constexpr int kSieveTaps = 14;
+// Each tap grows a sapling by at least 2 of the 110 that the slowest tree needs, and time grows it too.
+constexpr int kMostTapsToGrow = 100;
 constexpr int kLargestBatch = 24;
 constexpr int kSpareSlots = 7;
 
@@ -31,10 +33,10 @@ bool HasEndlessStone() {
 }
 
 const SavableBarrel& GetBarrel() {
-    return *ActiveSave().savableBlocks.barrelDictionary[kBarrel.layer].Find(kBarrel.cell);
+    return Sandbox::RecordAt(ActiveSave().savableBlocks.barrelDictionary, kBarrel);
 }
 
-std::vector<Site> FindAroundTree(std::string_view blockName, int layer) {
+std::vector<Site> FindOnLayer(std::string_view blockName, int layer) {
     std::vector<Site> found;
     for (const auto& [cell, tile] : GetWorld().GetLayer(layer)) {
         if (tile.block->itemName == blockName) found.push_back({cell, layer});
@@ -110,9 +112,12 @@ void Homestead::Pave(int from, int to, int layer) {
 }
 
 void Homestead::Turn(Site site, FacingDirect side) {
-    const auto& facings = ActiveSave().savableBlocks.rotatableBlockDictionary[site.layer];
-    for (std::size_t turn = 0; turn < kAllSides.size() && *facings.Find(site.cell) != side; ++turn)
+    for (std::size_t turn = 0; Sandbox::FacingAt(site) != side; ++turn) {
+        if (turn == kAllSides.size())
+            throw std::runtime_error(fmt::format("cannot turn {} at {},{} to face {}", Sandbox::NameAt(site),
+                                                 site.cell.x, site.cell.y, EnumName(side)));
         Use("Wrench", site);
+    }
 }
 
 void Homestead::Feed(Site machine, const std::string& itemName, int slot) {
@@ -146,7 +151,7 @@ void Homestead::StokeGenerator() {
 
 void Homestead::BreakLeavesInReach(int layer) {
     for (const char* leaf : {"Infested Oak Leaf", "Oak Leaf"}) {
-        for (Site site : FindAroundTree(leaf, layer)) {
+        for (Site site : FindOnLayer(leaf, layer)) {
             if (!Hands::IsInReach({kTree.cell.x, site.cell.y}) || std::abs(site.cell.x) > kCrownReach)
                 continue;
             if (Count("Wooden Crook") > 0) hands.Select("Wooden Crook");
@@ -161,22 +166,24 @@ void Homestead::FellTree(bool withLeaves, bool withWorms) {
     Withdraw("Stone Axe");
     Build("Oak Sapling", kTree);
     hands.WalkTo(kTree.cell.x);
-    while (Sandbox::NameAt(kTree) == "Oak Sapling") hands.Tap(kTree);
+    for (int tap = 0; Sandbox::NameAt(kTree) == "Oak Sapling"; ++tap) {
+        if (tap > kMostTapsToGrow) throw std::runtime_error("the sapling does not grow");
+        hands.Tap(kTree);
+    }
 
-    const auto leaves = [] { return FindAroundTree("Oak Leaf", kTree.layer); };
+    const auto leaves = [] { return FindOnLayer("Oak Leaf", kTree.layer); };
     if (withWorms) {
         Use("Silk Worm", leaves().front());
         hands.WaitFor("silk", [&] { return leaves().size() < 8; });
     }
     if (withLeaves || withWorms) BreakLeavesInReach(kTree.layer);
     hands.WalkTo(kTree.cell.x);
-    for (Site log : FindAroundTree("Oak Log", kTree.layer)) {
+    for (Site log : FindOnLayer("Oak Log", kTree.layer)) {
         if (Count("Stone Axe") > 0) hands.Select("Stone Axe");
         hands.Break(log);
     }
-    hands.WaitFor("the leaves to fall", [&] {
-        return leaves().empty() && FindAroundTree("Infested Oak Leaf", kTree.layer).empty();
-    });
+    hands.WaitFor("the leaves to fall",
+                  [&] { return leaves().empty() && FindOnLayer("Infested Oak Leaf", kTree.layer).empty(); });
     hands.Pause(1);
     for (int x : {1 - kCrownReach, kCrownReach}) hands.WalkTo(x);
 }
@@ -241,8 +248,7 @@ void Homestead::MeltStone(const std::string& bucket) {
     Get(bucket);
     Get("Stone", 4);
     for (int stone = 0; stone < 4; ++stone) Use("Stone", kCrucible);
-    const SavableCrucible& pot =
-        *ActiveSave().savableBlocks.crucibleDictionary[kCrucible.layer].Find(kCrucible.cell);
+    const SavableCrucible& pot = Sandbox::RecordAt(ActiveSave().savableBlocks.crucibleDictionary, kCrucible);
     hands.WaitFor("lava", [&] { return pot.liquidAmount >= 1000; });
     Use(bucket, kCrucible);
 }

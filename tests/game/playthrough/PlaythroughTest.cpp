@@ -44,7 +44,7 @@ protected:
         for (int layer : {kMainLayer, kTree.layer}) home.Pave(kCrownReach, kBarrel.cell.x + 2, layer);
         home.Build("Workbench", kBench);
         home.Build("Barrel", kBarrel);
-        Repeat("Barrel Dirt", [this] { home.Produce("Dirt"); });
+        RepeatUntilMet("Barrel Dirt", [this] { home.Produce("Dirt"); });
     }
 
     void SticksAndStones() {
@@ -52,7 +52,7 @@ protected:
         home.Pave(-kCrownReach, kWestEnd, kMainLayer);
         home.Get("Oak Planks", kEastEnd - kBarrel.cell.x);
         home.Pave(kCrownReach, kEastEnd, kMainLayer);
-        Repeat("Killed Skeleton", [this] { Hunt(); });
+        RepeatUntilMet("Killed Skeleton", [this] { Hunt(); });
         for (int x : {15, 21}) home.Build("Torch", {{x, 2}});
         home.Build("Hand Sieve", kSieve);
         home.Get("Pebble", 16);
@@ -101,7 +101,7 @@ protected:
             hands.Break(Far(x, 2));
         }
         home.Get("Barley Bread", 2);
-        Repeat("Eat an Apple", [this] {
+        RepeatUntilMet("Eat an Apple", [this] {
             while (!Player::instance->GetVitals().CanEat()) hands.Jump();
             home.Get("Apple");
             hands.Consume("Apple");
@@ -110,19 +110,19 @@ protected:
 
     void BrightSparks() {
         home.Produce("Bronze Ingot", 2);
-        Repeat("Pickup Spark Salt", [this] { home.Produce("Spark Salt", 2); });
+        RepeatUntilMet("Pickup Spark Salt", [this] { home.Produce("Spark Salt", 2); });
         home.Build("Basic Crusher", kCrusher);
         home.Build("Hand Crank", kCrusher.Above());
         home.Get("Stone", 4);
         home.Feed(kCrusher, "Stone");
-        Repeat("Output Gravel", [this] { hands.Tap(kCrusher.Above()); });
+        RepeatUntilMet("Output Gravel", [this] { hands.Tap(kCrusher.Above()); });
         hands.OpenWindow(kCrusher);
         home.EmptyOut(kCrusher);
 
         home.Build("Basic Fuel Generator", kGenerator);
         for (int x = 17; x <= 19; ++x) home.Build("Basic Cable", Near(x, 2));
         home.Build("Basic Battery", kGenerator.Above());
-        Repeat("Output Iron Ochre", [this] { home.Produce("Iron Ochre", 4); });
+        RepeatUntilMet("Output Iron Ochre", [this] { home.Produce("Iron Ochre", 4); });
     }
 
     void HandsFree() {
@@ -148,7 +148,7 @@ protected:
         for (int x = 19; x <= 21; ++x) home.Build("Liquid Pipe", Far(x, 4));
         home.Build("Tank", Far(22, 4));
         home.Build("Ore Washer", kWasher);
-        Repeat("Output Ironsand", [&] {
+        RepeatUntilMet("Output Ironsand", [&] {
             home.Get("Sand", 4);
             home.Feed(kWasher, "Sand");
             hands.Pause(30);
@@ -197,8 +197,13 @@ protected:
         for (int x : {left, right}) home.Build("Oak Planks", Far(x, 2));
     }
 
-    static void Repeat(std::string_view objective, const std::function<void()>& action) {
-        for (int attempt = 0; !*ActiveSave().progressTracker.SavedObjectives.Find(objective); ++attempt) {
+    static bool IsMet(std::string_view objective) {
+        if (const bool* met = ActiveSave().progressTracker.SavedObjectives.Find(objective)) return *met;
+        throw std::logic_error(fmt::format("\"{}\" is no objective", objective));
+    }
+
+    static void RepeatUntilMet(std::string_view objective, const std::function<void()>& action) {
+        for (int attempt = 0; !IsMet(objective); ++attempt) {
             if (attempt > 500) throw std::runtime_error(fmt::format("\"{}\" cannot be met", objective));
             action();
         }
@@ -217,10 +222,7 @@ protected:
 
     // Set BRINDLECOT_SHOTS to a folder to see how the base grows.
     void TearDown() override { Shoot("end"); }
-    void Shoot(std::string_view name) {
-        if (const char* shots = std::getenv("BRINDLECOT_SHOTS"))
-            driver->Shot(std::filesystem::path(shots) / fmt::format("playthrough_{}.png", name));
-    }
+    void Shoot(std::string_view name) { ShootIfAsked(fmt::format("playthrough_{}", name)); }
 
     Hands hands{*this};
     Homestead home{hands};
