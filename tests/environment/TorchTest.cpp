@@ -10,9 +10,7 @@ constexpr Site kAt{{6, 4}};
 
 class TorchTest : public FlatWorldTest {
 protected:
-    static FacingDirect Side() {
-        return ActiveSave().savableBlocks.rotatableBlockDictionary[kAt.layer][kAt.cell];
-    }
+    static FacingDirect Side() { return FacingAt(kAt); }
     static void Turn() { EXPECT_FALSE(BlockAt<Torch>(kAt).Interact(Item("Turning Key"), 0)); }
 };
 
