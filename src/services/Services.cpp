@@ -29,12 +29,17 @@ Services::Services() : host(GetEngine().GetScenes().GetPersistentScene().CreateO
     const std::filesystem::path folder = GetEngine().GetConfig().dataFolder / kFolderName;
 
     gameService = std::make_unique<LocalGameService>(replies, screen, folder / "profile.json");
-    cloudSaves = std::make_unique<FolderCloudSaves>(replies, *gameService, folder / "cloud");
+    cloudSaves = std::make_unique<FolderCloudSaves>(replies, *gameService,
+                                                    CloudFolder(GetEngine().GetConfig().dataFolder));
     links = std::make_unique<LocalLinkService>(replies);
     privacy = std::make_unique<LocalPrivacyService>(replies, screen, *links);
     ads = std::make_unique<LocalAdService>(replies, screen);
     sharing = std::make_unique<LocalShareService>(replies, screen, folder / "pictures");
     current = this;
+}
+
+std::filesystem::path Services::CloudFolder(const std::filesystem::path& dataFolder) {
+    return dataFolder / kFolderName / "cloud";
 }
 
 Services::~Services() {

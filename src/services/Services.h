@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/scene/Handle.h"
@@ -31,6 +32,9 @@ public:
     ShareService& GetSharing() { return *sharing; }
     LinkService& GetLinks() { return *links; }
     FaultPlan& GetFaultPlan() { return faultPlan; }
+
+    /// Where the cloud keeps its copies, for a game whose data folder is `dataFolder`.
+    static std::filesystem::path CloudFolder(const std::filesystem::path& dataFolder);
 
 private:
     FaultPlan faultPlan;

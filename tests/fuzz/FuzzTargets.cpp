@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "save/WorldFiles.h"
 #include "save/file/WorldJson.h"
+#include "services/Services.h"
 #include "support/Sandbox.h"
 
 namespace brindlecot {
@@ -40,7 +41,7 @@ void FuzzTargets::WorldFile(std::string_view bytes) {
 void FuzzTargets::CloudCopy(std::string_view bytes) {
     const Log::Capture quiet;
     Sandbox sandbox;
-    Write(sandbox.folder.GetPath() / "services.d/cloud/copy.savedgame", bytes);
+    Write(Services::CloudFolder(sandbox.folder.GetPath()) / "copy.savedgame", bytes);
     sandbox.Restart();
     Driver& driver = *sandbox.driver;
     driver.ReachMenu();

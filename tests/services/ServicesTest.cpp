@@ -104,7 +104,7 @@ TEST_F(ServicesTest, NothingIsReportedOrStoredWhileSignedOut) {
     Game().ReportScore("speed", 1000, Record());
     Commit({"Home"}, "x");
     EXPECT_THAT(answers, ElementsAre(ServiceStatus::NotSignedIn, ServiceStatus::NotSignedIn));
-    EXPECT_FALSE(fs::exists(serviceFolder / "cloud"));
+    EXPECT_FALSE(fs::exists(Services::CloudFolder(folder.GetPath())));
 }
 
 TEST_F(ServicesTest, AchievementsAndTheBestTimesOutlastARestart) {
@@ -129,7 +129,7 @@ TEST_F(ServicesTest, ASavedGameOfAnyNameKeepsItsBytesAndStaysInTheCloudFolder) {
         Commit({name, 12.5, "Saved"}, name + bytes);
         EXPECT_EQ(Read(name), name + bytes);
     }
-    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(serviceFolder / "cloud")), 3);
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(Services::CloudFolder(folder.GetPath()))), 3);
 
     Cloud().Delete({"Out"});
     EXPECT_THAT(FetchAll(), testing::SizeIs(2));
