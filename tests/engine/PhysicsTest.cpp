@@ -77,6 +77,23 @@ TEST_F(PhysicsTest, ABodyPressedAgainstAWallFallsFreely) {
     EXPECT_LT(PositionOf(pressed).x, 0.2f);
 }
 
+// A body beside a gap, over the corner of the tile next to it by no more than the shapes' skins, falls; one
+// that is really over the tile stands on it.
+TEST_F(PhysicsTest, ABodyStandsOnlyOnALedgeItIsReallyOver) {
+    Tile({1, 0});
+    struct Case {
+        float over;  ///< How far the body's side reaches over the tile's.
+        bool stands;
+    };
+    for (const Case& ledge : {Case{-0.015f, false}, Case{-0.005f, false}, Case{0.001f, false},
+                              Case{0.01f, true}, Case{0.3f, true}}) {
+        RigidBody& body = Body({0.5f - 0.3f + ledge.over, 2});
+        Run(1.5s);
+        EXPECT_EQ(PositionOf(body).y > 0, ledge.stands) << ledge.over << " at " << PositionOf(body).y;
+        body.GetObject().Destroy();
+    }
+}
+
 TEST_F(PhysicsTest, AFastBodyLandsSleepsAndFallsOnWhenItsFloorGoes) {
     Collider& floor = Tile({0, 0});
     RigidBody& body = Body({0, 150});

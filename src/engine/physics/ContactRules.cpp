@@ -5,6 +5,7 @@
 #include "engine/physics/Box2DVectors.h"
 #include "engine/physics/ColliderIndex.h"
 #include "engine/physics/ContactMatrix.h"
+#include "engine/physics/Physics.h"
 
 namespace brindlecot {
 namespace {
@@ -21,6 +22,16 @@ Rect BoundsOf(const b2Fixture& fixture) {
     fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
     const float skin = fixture.GetType() == b2Shape::e_polygon ? b2_polygonRadius : 0;
     return Rect::Between(FromBox2D(box.lowerBound), FromBox2D(box.upperBound)).Grown(-skin);
+}
+
+/// The shapes' skins let two colliders touch where their outlines do not even meet. Along the face that the
+/// normal leaves, the two must overlap by a hold's width for the contact to count.
+bool IsGraze(const b2Fixture& obstacle, const b2Fixture& mover, Vec2 normal) {
+    const Rect a = BoundsOf(obstacle);
+    const Rect b = BoundsOf(mover);
+    const float Vec2::* along = std::abs(normal.y) > std::abs(normal.x) ? &Vec2::x : &Vec2::y;
+    return std::min(a.Max().*along, b.Max().*along) - std::max(a.Min().*along, b.Min().*along) <
+           Physics::kLeastHold;
 }
 
 }  // namespace
@@ -66,7 +77,7 @@ void ContactRules::Callbacks::PreSolve(b2Contact* contact, const b2Manifold* /*p
 
     const std::span points(manifold.points, contact->GetManifold()->pointCount);
     const auto onSeam = [&](b2Vec2 point) { return IsSeam(*obstacle, *mover, FromBox2D(point), normal); };
-    if (std::ranges::all_of(points, onSeam)) contact->SetEnabled(false);
+    if (IsGraze(*obstacle, *mover, normal) || std::ranges::all_of(points, onSeam)) contact->SetEnabled(false);
 }
 
 // A body sliding along a row of tiles grazes the corner of the next one. That corner is no obstacle when the

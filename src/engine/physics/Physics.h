@@ -40,6 +40,9 @@ struct Hit : Impact {
 class Physics {
 public:
     static constexpr float kGravity = -9.81f;
+    /// A body that reaches over a still collider's face by less than this only grazes its corner and is not
+    /// held by it: it stands on no ledge and catches on no edge that narrow.
+    static constexpr float kLeastHold = 0.005f;
 
     Physics();
     ~Physics();

@@ -13,8 +13,8 @@ constexpr LayerMask m_WhatIsGround = MaskOf(kMainLayer);
 const QueryFilter kSolidGround = QueryFilter::Solids(m_WhatIsGround);
 constexpr std::size_t kMostResults = 10;
 
-// The probes are a hair narrower than the body: they find any ledge that holds it, but no wall it leans on.
-constexpr Vec2 kProbeSize{PlayerProbes::kBodySize.x - 0.004f, 0.25f};
+// The probes are a hold narrower than the body: they find any ledge that holds it, but no wall it leans on.
+constexpr Vec2 kProbeSize{PlayerProbes::kBodySize.x - 2 * Physics::kLeastHold, 0.25f};
 constexpr Vec2 kStairProbeSize{kProbeSize.x, 0.7f};
 constexpr Vec2 m_GroundCheck{0, -0.925f};
 constexpr Vec2 stairCheck{0, -1.3f};
