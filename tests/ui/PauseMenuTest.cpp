@@ -54,8 +54,10 @@ TEST_F(PauseMenuTest, ResumingAndSharingBothTakeTheMenuAway) {
 
 TEST_F(PauseMenuTest, LeavingSavesTheWorldAndReachesARunningMenu) {
     Place("Dirt", Cell{5, 2});
+    std::filesystem::remove(WorldFiles::GetThumbnailPath(kWorldName));
     Tap("pause.main_menu");
     EXPECT_THAT(happened, ElementsAre("lit", "SaveGame", "ResetCrafting", "Quitting"));
+    EXPECT_TRUE(std::filesystem::exists(WorldFiles::GetThumbnailPath(kWorldName)));
     EXPECT_EQ(ActiveScene(), Scenes::kMenu);
     EXPECT_EQ(GetEngine().GetClock().GetTimeScale(), 1);
 

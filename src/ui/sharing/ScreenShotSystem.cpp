@@ -36,6 +36,8 @@ void WriteThumbnail(const std::string& saveName) {
 
 void ScreenShotSystem::OnCreate() {
     GameManager::instance->SetThumbnailTaker(*this);
+    // Leaving the world unloads this scene before the frame ends, so the picture cannot wait for it.
+    EventManager::StartListening(Events::kQuitting, *this, [this] { WritePendingThumbnail(); });
     screenshotCameraObj = &GetObject().CreateChild("Camera");
     screenshotCameraObj->SetActive(false);
     screenshotCameraObj->AddComponent<ScreenShotCamera>();
@@ -114,8 +116,13 @@ void ScreenShotSystem::Deactivate() {
 }
 
 void ScreenShotSystem::TakeSaveScreenShot(const std::string& saveName) {
-    if (GetEngine().IsQuitting()) return WriteThumbnail(saveName);  // No frame is left to wait for.
-    StartRoutine(WriteThumbnailAtEndOfFrame(saveName));
+    pendingThumbnail = saveName;
+    if (GetEngine().IsQuitting()) return WritePendingThumbnail();  // No frame is left to wait for.
+    StartRoutine(WriteThumbnailAtEndOfFrame());
+}
+
+void ScreenShotSystem::WritePendingThumbnail() {
+    if (!pendingThumbnail.empty()) WriteThumbnail(std::exchange(pendingThumbnail, {}));
 }
 
 std::string ScreenShotSystem::FormatMilestoneTime(std::int64_t milliseconds) {
@@ -140,9 +147,9 @@ void ScreenShotSystem::SetModeShown(bool shown) {
     }
 }
 
-Routine ScreenShotSystem::WriteThumbnailAtEndOfFrame(std::string saveName) {
+Routine ScreenShotSystem::WriteThumbnailAtEndOfFrame() {
     co_await Wait::EndOfFrame();
-    WriteThumbnail(saveName);
+    WritePendingThumbnail();
 }
 
 }  // namespace brindlecot

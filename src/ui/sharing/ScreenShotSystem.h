@@ -43,7 +43,8 @@ private:
     void OnDisable() override;
     void ShareWithBanner(std::string message, std::string banner);
     void SetModeShown(bool shown);
-    Routine WriteThumbnailAtEndOfFrame(std::string saveName);
+    Routine WriteThumbnailAtEndOfFrame();
+    void WritePendingThumbnail();
 
     std::function<void(bool)> setPaused;
     Widget* screenshotPanel = nullptr;
@@ -52,6 +53,7 @@ private:
     Label* text = nullptr;
     SceneObject* screenshotCameraObj = nullptr;
     std::string messageText;
+    std::string pendingThumbnail;  ///< The save whose picture is still to be taken.
 };
 
 }  // namespace brindlecot
