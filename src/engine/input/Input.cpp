@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/containers/Drain.h"
+
 namespace brindlecot {
 namespace {
 
@@ -61,11 +63,9 @@ void Input::BeginFrame() {
         touch.phase = TouchPhase::Stationary;
         touch.delta = {};
     }
-    applying.swap(pending);
-    for (const FingerEvent& event : applying) {
+    Drain(pending, spareEvents, [this](const FingerEvent& event) {
         if (!Apply(event)) pending.push_back(event);
-    }
-    applying.clear();
+    });
 }
 
 bool Input::Apply(const FingerEvent& event) {

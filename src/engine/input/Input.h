@@ -72,7 +72,7 @@ private:
 
     std::vector<Touch> touches;
     std::vector<FingerEvent> pending;
-    std::vector<FingerEvent> applying;  ///< Kept, so that a frame with finger events allocates nothing.
+    std::vector<FingerEvent> spareEvents;  ///< Empty; kept for its memory.
     FrameEvents current;
     FrameEvents next;
     Vec2 pointerPosition;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/containers/Drain.h"
 #include "engine/scene/Dispatcher.h"
 
 namespace brindlecot {
@@ -33,16 +34,11 @@ void SceneManager::BeginFrame() {
     std::erase_if(loads, [](const PendingLoad& load) { return load.status->done; });
 }
 
-// Objects marked while the list is walked land in the other buffer, for the next sweep. The spare is taken
-// out while in use, so that a nested call would start from an empty list of its own.
+// Objects marked while the list is walked wait for the next sweep.
 void SceneManager::FreeDestroyed() {
-    std::vector<Handle<SceneObject>> sweeping = std::move(spareSweep);
-    sweeping.swap(objectsToSweep);
-    for (const Handle<SceneObject>& object : sweeping) {
+    Drain(objectsToSweep, spareSweep, [](const Handle<SceneObject>& object) {
         if (object) object->FreeDestroyedComponents();
-    }
-    sweeping.clear();
-    spareSweep = std::move(sweeping);
+    });
     destroyedObjects.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/containers/Drain.h"
 #include "engine/scene/Clock.h"
 
 namespace brindlecot {
@@ -60,7 +61,8 @@ void Scheduler::RunDue() {
         FetchAhead();
         if (ticket.IsValid()) Fire(ticket);
     }
-    ResumeAll(thisFrame);
+    for (const Ticket& ticket : thisFrame) ResumeValid(ticket);
+    thisFrame.clear();
 }
 
 // In a large world most of a busy frame is spent waiting for memory. While one task runs, the task three
@@ -77,13 +79,9 @@ void Scheduler::FetchAhead() const {
     }
 }
 
-// Routines that wait again while the list is walked land in the other buffer, for the next frame. The spare
-// is taken out while in use, so that a nested call would start from an empty list of its own.
+// Routines that wait again while the list is walked wait for the next frame's end.
 void Scheduler::RunEndOfFrame() {
-    std::vector<Ticket> tickets = std::move(spareEndOfFrame);
-    tickets.swap(endOfFrame);
-    ResumeAll(tickets);
-    spareEndOfFrame = std::move(tickets);
+    Drain(endOfFrame, spareEndOfFrame, [this](const Ticket& ticket) { ResumeValid(ticket); });
 }
 
 Scheduler::Task& Scheduler::Open(TaskList& owner) {
@@ -145,11 +143,8 @@ void Scheduler::Resume(Task& task) {
     }
 }
 
-void Scheduler::ResumeAll(std::vector<Ticket>& tickets) {
-    for (const Ticket& ticket : tickets) {
-        if (ticket.IsValid()) Resume(*ticket.task);
-    }
-    tickets.clear();
+void Scheduler::ResumeValid(const Ticket& ticket) {
+    if (ticket.IsValid()) Resume(*ticket.task);
 }
 
 }  // namespace brindlecot

@@ -79,7 +79,8 @@ private:
     void FetchAhead() const;
     void Fire(const Ticket& ticket);
     void Resume(Task& task);
-    void ResumeAll(std::vector<Ticket>& tickets);
+    /// Unless the ticket was cancelled.
+    void ResumeValid(const Ticket& ticket);
 
     const Clock& clock;
     std::deque<Task> tasks;
