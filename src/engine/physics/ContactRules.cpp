@@ -26,9 +26,7 @@ Rect BoundsOf(const b2Fixture& fixture) {
 
 /// The shapes' skins let two colliders touch where their outlines do not even meet. Along the face that the
 /// normal leaves, the two must overlap by a hold's width for the contact to count.
-bool IsGraze(const b2Fixture& obstacle, const b2Fixture& mover, Vec2 normal) {
-    const Rect a = BoundsOf(obstacle);
-    const Rect b = BoundsOf(mover);
+bool IsGraze(const Rect& a, const Rect& b, Vec2 normal) {
     const float Vec2::* along = std::abs(normal.y) > std::abs(normal.x) ? &Vec2::x : &Vec2::y;
     return std::min(a.Max().*along, b.Max().*along) - std::max(a.Min().*along, b.Min().*along) <
            Physics::kLeastHold;
@@ -44,7 +42,7 @@ public:
     void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
 
 private:
-    bool IsSeam(const b2Fixture& obstacle, const b2Fixture& mover, Vec2 point, Vec2 normal) const;
+    bool IsSeam(const Rect& bounds, LayerMask partners, Vec2 point, Vec2 normal) const;
     bool IsSolidAt(Vec2 point, LayerMask layers) const;
 
     const ContactMatrix& matrix;
@@ -75,16 +73,18 @@ void ContactRules::Callbacks::PreSolve(b2Contact* contact, const b2Manifold* /*p
     }
     if (obstacle->GetBody()->GetType() != b2_staticBody) return;
 
+    const Rect bounds = BoundsOf(*obstacle);
+    const LayerMask partners = matrix.GetPartners(LayerOf(*mover));
     const std::span points(manifold.points, contact->GetManifold()->pointCount);
-    const auto onSeam = [&](b2Vec2 point) { return IsSeam(*obstacle, *mover, FromBox2D(point), normal); };
-    if (IsGraze(*obstacle, *mover, normal) || std::ranges::all_of(points, onSeam)) contact->SetEnabled(false);
+    const auto onSeam = [&](b2Vec2 point) { return IsSeam(bounds, partners, FromBox2D(point), normal); };
+    if (IsGraze(bounds, BoundsOf(*mover), normal) || std::ranges::all_of(points, onSeam))
+        contact->SetEnabled(false);
 }
 
 // A body sliding along a row of tiles grazes the corner of the next one. That corner is no obstacle when the
 // face it would push the body away from is covered by a neighbour.
-bool ContactRules::Callbacks::IsSeam(const b2Fixture& obstacle, const b2Fixture& mover, Vec2 point,
-                                     Vec2 normal) const {
-    const Rect bounds = BoundsOf(obstacle);
+// `bounds` are the obstacle's, and `partners` the layers that the moving body meets.
+bool ContactRules::Callbacks::IsSeam(const Rect& bounds, LayerMask partners, Vec2 point, Vec2 normal) const {
     const Rect core = bounds.Grown(-std::min({kCornerSize, bounds.w / 2, bounds.h / 2}));
     const auto isCovered = [&](float Vec2::* across, float Vec2::* along) {
         if (std::abs(normal.*across) < b2_linearSlop) return false;
@@ -93,7 +93,7 @@ bool ContactRules::Callbacks::IsSeam(const b2Fixture& obstacle, const b2Fixture&
         if (probe.*along == point.*along) return false;
         probe.*across =
             normal.*across > 0 ? bounds.Max().*across + kCornerSize : bounds.Min().*across - kCornerSize;
-        return IsSolidAt(probe, matrix.GetPartners(LayerOf(mover)));
+        return IsSolidAt(probe, partners);
     };
     return isCovered(&Vec2::x, &Vec2::y) || isCovered(&Vec2::y, &Vec2::x);
 }
