@@ -64,7 +64,7 @@ UIManager& AddInterface(Scene& scene, Player& player) {
         .shareScreenshot = [](const std::string& text) { ScreenShotSystem::instance->ShareScreenshot(text); },
     };
     auto& hud = scene.CreateWith<UIManager>("Hud", controller, scene.CreateWith<PauseMenu>("Pause", actions));
-    scene.CreateWith<MessagePanel>("Messages");
+    scene.CreateWith<MessagePanel>("Messages", UIManager::kMessagesFromTop);
     scene.CreateWith<CreativeTooltip>("CreativeTooltip");
     scene.CreateWith<ScreenShotSystem>("ScreenShots",
                                        [&controller](bool paused) { controller.SetPaused(paused); });

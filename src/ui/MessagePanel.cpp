@@ -8,14 +8,11 @@
 #include "engine/widgets/Widgets.h"
 
 namespace brindlecot {
-namespace {
-
-constexpr Place kPlace = Place::At(Align::Top, {0, 12}, {540, 80});
-
-}  // namespace
 
 void MessagePanel::OnCreate() {
-    panel = &GetObject().AddComponent<Canvas>(CanvasOrder::kMessages).Add<Picture>(kPlace, "ui_panel_dark");
+    panel = &GetObject()
+                 .AddComponent<Canvas>(CanvasOrder::kMessages)
+                 .Add<Picture>(Place::At(Align::Top, {0, fromTop}, {540, 80}), "ui_panel_dark");
     panel->SetVisible(false);
     label = &panel->Add<Label>(Place::Fill(24, 8, 24, 8), "", Theme::kText.Sized(22).Coloured(Theme::kCream));
     label->SetId("message");

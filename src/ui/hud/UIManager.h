@@ -16,6 +16,9 @@ class Widget;
 /// for the bag, the guide, saving and pausing. It makes way for the inventory screen and the pause menu.
 class UIManager final : public Component, public Singleton<UIManager> {
 public:
+    /// Where the scene's messages go: under the top row, so as to hide none of its buttons.
+    static constexpr float kMessagesFromTop = 96;
+
     UIManager(PlayerController& controller, PauseMenu& pauseMenu)
         : Singleton(this), playerCont(controller), PauseMenuUI(pauseMenu) {}
 
