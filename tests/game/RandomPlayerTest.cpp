@@ -11,7 +11,8 @@ namespace brindlecot {
 namespace {
 
 /// Touches whatever there is, with no sense at all. The game must neither crash nor write a world that it
-/// cannot read. BRINDLECOT_RANDOM_MINUTES makes the run longer, as it should be under the sanitizers.
+/// cannot read. BRINDLECOT_RANDOM_MINUTES makes the run longer, as it should be under the sanitizers, and
+/// BRINDLECOT_RANDOM_SEED plays other games than the two that CI repeats.
 class RandomPlayerTest : public GameTest, public testing::WithParamInterface<bool> {
 protected:
     Vec2 AnyPixel() {
@@ -70,7 +71,12 @@ protected:
         driver->Play(kWorldName);
     }
 
-    Dice dice{GetParam() ? 11u : 12u};
+    static unsigned SeedOf(bool creative) {
+        const char* seed = std::getenv("BRINDLECOT_RANDOM_SEED");
+        return (seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) * 2 : 11u) + (creative ? 0 : 1);
+    }
+
+    Dice dice{SeedOf(GetParam())};
     long framesPlayed = 0;
 };
 
