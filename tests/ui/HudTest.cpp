@@ -89,6 +89,13 @@ TEST_F(HudTest, TheCreativeTooltipGoesWithTheWorkbench) {
     Mine({2, 2});
     EXPECT_FALSE(driver->IsShown("hud.creative_tooltip"));
     EXPECT_EQ(StoredSettings::kHasRemovedToolTip.Get(), StoredSettings::kToolTipRemoved);
+
+    SaveAndReload();
+    Run(2s);
+    EXPECT_FALSE(driver->IsShown("hud.creative_tooltip")) << "in the world whose workbench is gone";
+    StartNewCreativeWorld();
+    Run(2s);
+    EXPECT_TRUE(driver->IsShown("hud.creative_tooltip")) << "in a new world";
 }
 
 TEST_F(HudTest, TheCreativeTooltipHangsOverTheWorkbenchAsTheViewMoves) {

@@ -50,9 +50,12 @@ void CreativeTooltip::ShowUnlessRemoved() {
     Store(0);
 }
 
+// A creative world whose workbench is gone has nothing left to remove the hint by, so it loses the hint at
+// once, also when no legacy save makes every other creative world show it again.
 void CreativeTooltip::WatchWorkbench() {
     const Tile* tile = GetWorld().GetTile(kWorkbenchSite);
-    if (HasLegacySave() && !(tile && tile->block->itemID == ItemIds::kWorkbench)) return Remove();
+    const bool workbenchGone = !(tile && tile->block->itemID == ItemIds::kWorkbench);
+    if (workbenchGone && (HasLegacySave() || GameManager::instance->IsCreative())) return Remove();
     EventManager::StartListening(kWorkbenchSite.Event(CellEvent::Removed), *this, [this] { Remove(); });
 }
 
