@@ -83,12 +83,23 @@ TEST_F(PlayerVitalsTest, ARespawnCostsEverythingOrOneOfSeveralStacks) {
     EXPECT_THAT(Drops(), testing::IsEmpty());
 }
 
-TEST_F(PlayerVitalsTest, TheDeathScreenCentresAShortRowOfStacksUnderItsButton) {
+TEST_F(PlayerVitalsTest, TheDeathScreenCentresTheStacksKeptUnderItsButtonAndShowsNoneWhenAllAreLost) {
+    StoredSettings::kDropAllItems.SetOn(false);
     Carry({"Dirt", "Stone", "Sand"});
     Body().TakeDamage(20, Position());
     Run(0.5s);
+    EXPECT_EQ(TextOf("death.price"), "One stack is lost. You keep these:");
     const float middle = driver->Locate("death.respawn").x;
     EXPECT_NEAR((driver->Locate("death.slot0").x + driver->Locate("death.slot1").x) / 2, middle, 0.5f);
+
+    StoredSettings::kDropAllItems.SetOn(true);
+    driver->Tap("death.respawn");
+    Carry({"Dirt", "Stone", "Sand"});
+    Run(2s);
+    Body().TakeDamage(20, Position());
+    Run(0.5s);
+    EXPECT_EQ(TextOf("death.price"), "Everything you carried is lost.");
+    EXPECT_FALSE(driver->IsShown("death.slot0"));
 }
 
 TEST_F(PlayerVitalsTest, ARespawnLandsUnhurtAtTheBedOrTheSpawnPoint) {

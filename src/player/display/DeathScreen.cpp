@@ -33,6 +33,7 @@ void DeathScreen::OnCreate() {
 
     auto& rows = dialog->GetBody().Add<Column>(16.0f);
     price = &rows.Add<Label>(Place::Height(kFit));
+    price->SetId("death.price");
     grid = &rows.Add<RespawnGrid>(Place::Height(kFit));
     rows.Add<Button>(
         Place::Size(300, 72), "death.respawn", Tr("Respawn"), [this] { player.RespawnDelay(); },
@@ -44,11 +45,9 @@ void DeathScreen::OnCreate() {
 
 void DeathScreen::PlayerDied() {
     grid->PlayerDied();
-    grid->SetVisible(!grid->GetChildren().empty());
-
-    // Stacks that are about to be lost must not look as if they were kept.
-    constexpr float kLostOpacity = 0.4f;
-    grid->SetAlpha(StoredSettings::kDropAllItems.IsOn() ? kLostOpacity : 1);
+    // The grid holds the stacks kept when one is lost. When all are lost it would show all but one of them,
+    // as if those were kept.
+    grid->SetVisible(!StoredSettings::kDropAllItems.IsOn() && !grid->GetChildren().empty());
     price->SetText(Tr(DescribePrice(*grid)));
     dialog->Show();
 }
