@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec2 kWindowSize{1000, 580};
 constexpr float kQuietestDecibels = -40;
+constexpr float kMutedOpacity = 0.45f;
 
 Widget& AddSection(Widget& row, std::string_view headingKey) {
     auto& column = row.Add<Picture>(Place::Fill(), "ui_card").Add<Column>(Place::Fill(24, 12, 24, 12), 8.0f);
@@ -35,10 +36,9 @@ OptionsPanel::OptionsPanel(const Listeners& listeners, std::function<void()> clo
       sound(AddSection(columns, "Sound and language")),
       gameplay(AddSection(columns, "Gameplay")) {
     using namespace StoredSettings;
-    AddSwitch(sound, "options.music", Tr("Music"), kMusicOn, SetMusicOn);
-    AddVolume("options.music_volume", kVolume, SetVolume);
-    AddSwitch(sound, "options.effects", Tr("Sound effects"), kEffectsOn, listeners.effects);
-    AddVolume("options.effects_volume", kEffectsVolume, listeners.effectsVolume);
+    AddSound("options.music", Tr("Music"), kMusicOn, kVolume, SetMusicOn, SetVolume);
+    AddSound("options.effects", Tr("Sound effects"), kEffectsOn, kEffectsVolume, listeners.effects,
+             listeners.effectsVolume);
     AddLanguages();
     AddSwitch(gameplay, "options.auto_jump", Tr("Auto-jump"), kAutoJump, listeners.autoJump);
     AddSwitch(gameplay, "options.lighting", Tr("Lighting"), kLightingOn, listeners.lighting);
@@ -50,20 +50,36 @@ OptionsPanel::OptionsPanel(const Listeners& listeners, std::function<void()> clo
     SetVisible(false);
 }
 
-void OptionsPanel::AddSwitch(Widget& column, std::string id, Text text, const StoredSwitch& setting,
-                             const std::function<void(bool)>& listener) {
-    const auto& toggle = column.Add<Toggle>(std::move(id), std::move(text), setting.IsOn(), listener);
+Toggle& OptionsPanel::AddSwitch(Widget& column, std::string id, Text text, const StoredSwitch& setting,
+                                const std::function<void(bool)>& listener) {
+    auto& toggle = column.Add<Toggle>(std::move(id), std::move(text), setting.IsOn(), listener);
     writers.emplace_back([&toggle, &setting] { setting.SetOn(toggle.IsOn()); });
     if (listener) listener(toggle.IsOn());
+    return toggle;
 }
 
-void OptionsPanel::AddVolume(std::string id, const StoredSetting<float>& setting,
-                             const std::function<void(float)>& listener) {
+Widget& OptionsPanel::AddVolume(std::string id, const StoredSetting<float>& setting,
+                                const std::function<void(float)>& listener) {
     auto& row = sound.Add<Row>(Place::Height(Theme::kTouchSize));
     row.Add<Picture>(Place::Size(36, 36), "icon_speaker");
     const auto& slider = row.Add<Slider>(std::move(id), kQuietestDecibels, 0.0f, setting.Get(), listener);
     writers.emplace_back([&slider, &setting] { setting.Set(slider.GetValue()); });
     if (listener) listener(slider.GetValue());
+    return row;
+}
+
+// A muted sound keeps its volume, which can still be set for later.
+void OptionsPanel::AddSound(std::string_view id, Text text, const StoredSwitch& on,
+                            const StoredSetting<float>& volume, const std::function<void(bool)>& onSwitch,
+                            const std::function<void(float)>& onVolume) {
+    Toggle& toggle = AddSwitch(sound, std::string(id), std::move(text), on, onSwitch);
+    Widget& row = AddVolume(fmt::format("{}_volume", id), volume, onVolume);
+    const auto fade = [&row](bool audible) { row.SetAlpha(audible ? 1 : kMutedOpacity); };
+    fade(toggle.IsOn());
+    toggle.onChange = [fade, onSwitch](bool audible) {
+        fade(audible);
+        if (onSwitch) onSwitch(audible);
+    };
 }
 
 void OptionsPanel::AddLanguages() {

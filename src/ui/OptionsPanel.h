@@ -7,6 +7,7 @@
 namespace brindlecot {
 
 struct StoredSwitch;
+class Toggle;
 template <typename Value, typename Fallback>
 struct StoredSetting;
 
@@ -29,10 +30,14 @@ public:
     Widget& GetGameplayColumn() { return gameplay; }
 
 private:
-    void AddSwitch(Widget& column, std::string id, Text text, const StoredSwitch& setting,
-                   const std::function<void(bool)>& listener);
-    void AddVolume(std::string id, const StoredSetting<float, float>& setting,
-                   const std::function<void(float)>& listener);
+    Toggle& AddSwitch(Widget& column, std::string id, Text text, const StoredSwitch& setting,
+                      const std::function<void(bool)>& listener);
+    Widget& AddVolume(std::string id, const StoredSetting<float, float>& setting,
+                      const std::function<void(float)>& listener);
+    /// A switch, and under it a volume that fades while the switch is off.
+    void AddSound(std::string_view id, Text text, const StoredSwitch& on,
+                  const StoredSetting<float, float>& volume, const std::function<void(bool)>& onSwitch,
+                  const std::function<void(float)>& onVolume);
     void AddLanguages();
     void SavePrefs() const;
 

@@ -31,10 +31,15 @@ private:
 };
 
 TEST_F(MainMenuTest, TheOptionsAreAllWrittenWhenTheirPanelClosesAndNotBefore) {
+    const auto musicVolumeFaded = [] {
+        return GetEngine().GetWidgets().Find("options.music_volume")->GetParent()->GetAlpha() < 1;
+    };
     Tap("menu.options");
     EXPECT_TRUE(IsSwitchedOn("options.music"));
+    EXPECT_FALSE(musicVolumeFaded());
     EXPECT_FALSE(IsSwitchedOn("options.auto_jump"));
     Tap("options.music");
+    EXPECT_TRUE(musicVolumeFaded());
     Tap("options.effects_volume");
     EXPECT_FALSE(StoredSettings::kMusicOn.Exists());
 
@@ -46,6 +51,7 @@ TEST_F(MainMenuTest, TheOptionsAreAllWrittenWhenTheirPanelClosesAndNotBefore) {
     EXPECT_NEAR(StoredSettings::kEffectsVolume.Get(), -20, 1);
     Tap("menu.options");
     EXPECT_FALSE(IsSwitchedOn("options.music"));
+    EXPECT_TRUE(musicVolumeFaded());
 }
 
 TEST_F(MainMenuTest, DroppingItemsIsNormalisedAtTheStartAndStoredAtOnce) {
