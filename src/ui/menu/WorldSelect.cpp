@@ -13,7 +13,10 @@
 namespace brindlecot {
 namespace {
 
-constexpr Vec2 kWindowSize{1160, 644};
+constexpr Vec2 kWindowSize{1160, 592};
+/// Lowered from the middle, to clear the menu's corner buttons, which would otherwise stand against its
+/// close button.
+constexpr Vec2 kWindowOffset{0, 40};
 constexpr float kFooterHeight = 76;
 constexpr float kSpinDegreesPerSecond = 270;
 constexpr std::string_view kHideBlocker = "HideBlocker";
@@ -30,6 +33,7 @@ void AddNewWorldEntry(Widget& row, Button::Action action) {
 
 void WorldSelect::OnCreate() {
     window = &parent.Add<Dialog>("worlds", Tr("Your worlds"), kWindowSize, [this] { ClearList(); });
+    window->GetFrame().SetPlace(Place::At(Align::Centre, kWindowOffset, kWindowSize));
     window->SetVisible(false);
     Widget& body = window->GetBody();
     m_containerParent =
