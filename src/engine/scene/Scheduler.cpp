@@ -102,7 +102,7 @@ void Scheduler::End(Task& task) {
     task.serial = 0;
     *task.link = task.next;
     if (task.next) task.next->link = task.link;
-    if (!task.running) Recycle(task);
+    if (std::ranges::find(running, &task) == running.end()) Recycle(task);
 }
 
 void Scheduler::Recycle(Task& task) {
@@ -118,10 +118,10 @@ void Scheduler::Fire(const Ticket& ticket) {
     Task& task = *ticket.task;
     if (task.routine) return Resume(task);
 
-    task.running = true;
+    running.push_back(&task);
     if (task.period == 0) End(task);
     task.action();
-    task.running = false;
+    running.pop_back();
     if (ticket.IsValid()) {
         queue.Push({ticket.due + task.period, ticket.serial, &task});
     } else {
@@ -130,9 +130,9 @@ void Scheduler::Fire(const Ticket& ticket) {
 }
 
 void Scheduler::Resume(Task& task) {
-    task.running = true;
+    running.push_back(&task);
     const Wait* wait = task.routine.Resume();
-    task.running = false;
+    running.pop_back();
     if (task.serial == 0) return Recycle(task);
     if (!wait) return End(task);
 

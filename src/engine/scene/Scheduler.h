@@ -48,16 +48,18 @@ public:
     void RunEndOfFrame();
 
 private:
-    struct Task {
+    /// What a firing reads fills the first cache line; the links to the owner's other tasks lie in the
+    /// second, read only when a task starts or ends.
+    struct alignas(64) Task {
         std::uint64_t serial = 0;  ///< Start order; 0 once the task has ended.
         double period = 0;
         std::function<void()> action;
-        Task* next = nullptr;
-        Task** link = nullptr;            ///< The pointer in its owner's list that leads to this task.
-        const TaskList* owner = nullptr;  ///< Lies within the component that owns the task.
-        std::string_view name;
         Routine routine;
-        bool running = false;
+        const TaskList* owner = nullptr;  ///< Lies within the component that owns the task.
+
+        Task* next = nullptr;
+        Task** link = nullptr;  ///< The pointer in its owner's list that leads to this task.
+        std::string_view name;
     };
 
     /// A place in a queue. Cancelling leaves it there, to be recognised by its serial and skipped.
@@ -90,6 +92,7 @@ private:
     std::vector<Ticket> nextFrame;
     std::vector<Ticket> endOfFrame;
     std::vector<Ticket> spareEndOfFrame;  ///< Empty; kept for its memory.
+    std::vector<const Task*> running;     ///< Innermost last: an action may start a routine at once.
     std::uint64_t lastSerial = 0;
 };
 
