@@ -33,6 +33,8 @@ template <class Entry>
 void SlotStore::BindRecord(std::vector<Entry>& saved, int slotCount, Site site) {
     const std::vector<Entry> entries = saved;
     slots.assign(static_cast<std::size_t>(slotCount), {});
+    lastFilled = kNoSlot;
+    firstEmpty = 0;
     saved.resize(slots.size());
     record = std::span(saved);
     for (int index = 0; const Entry& entry : entries) {
@@ -47,33 +49,36 @@ void SlotStore::BindRecord(std::vector<Entry>& saved, int slotCount, Site site) 
 }
 
 bool SlotStore::IsEmpty() const {
-    return std::ranges::all_of(slots, &ItemAndAmount::IsEmpty);
+    return lastFilled == kNoSlot;
 }
 
 int SlotStore::Count(const ItemBase& item, float metaData) const {
     int count = 0;
-    for (const ItemAndAmount& stack : slots) {
+    for (int slot = 0; slot <= lastFilled; ++slot) {
+        const ItemAndAmount& stack = (*this)[slot];
         if (!stack.IsEmpty() && stack.Matches(item, metaData)) count += stack.amount;
     }
     return count;
 }
 
 int SlotStore::Find(int itemID, std::optional<float> metaData) const {
-    const auto found = std::ranges::find_if(slots, [&](const ItemAndAmount& stack) {
-        return !stack.IsEmpty() && stack.item->itemID == itemID && (!metaData || stack.metaData == *metaData);
-    });
-    return found == slots.end() ? kNoSlot : static_cast<int>(found - slots.begin());
+    for (int slot = 0; slot <= lastFilled; ++slot) {
+        const ItemAndAmount& stack = (*this)[slot];
+        if (!stack.IsEmpty() && stack.item->itemID == itemID && (!metaData || stack.metaData == *metaData))
+            return slot;
+    }
+    return kNoSlot;
 }
 
 int SlotStore::FindEmpty(Choice choice) const {
-    for (int slot = 0; slot < GetSize(); ++slot) {
+    for (int slot = firstEmpty; slot < GetSize(); ++slot) {
         if (choice.Allows(slot) && (*this)[slot].IsEmpty()) return slot;
     }
     return kNoSlot;
 }
 
 int SlotStore::FindRoom(int itemID, float metaData, Choice choice) const {
-    for (int slot = GetSize() - 1; slot >= 0; --slot) {
+    for (int slot = lastFilled; slot >= 0; --slot) {
         const ItemAndAmount& stack = (*this)[slot];
         const bool sameKind = !stack.IsEmpty() && stack.item->itemID == itemID && stack.metaData == metaData;
         if (sameKind && stack.amount < stack.item->stackLimit && choice.Allows(slot)) return slot;
@@ -115,7 +120,19 @@ ItemAndAmount SlotStore::Set(int slot, ItemAndAmount stack) {
         entry.metaData = stack.metaData;
     };
     std::visit(write, record);
-    return std::exchange(slots[index], stack);
+    ItemAndAmount old = std::exchange(slots[index], stack);
+    NoteChange(slot);
+    return old;
+}
+
+void SlotStore::NoteChange(int slot) {
+    if ((*this)[slot].IsEmpty()) {
+        firstEmpty = std::min(firstEmpty, slot);
+        while (lastFilled != kNoSlot && (*this)[lastFilled].IsEmpty()) --lastFilled;
+    } else {
+        lastFilled = std::max(lastFilled, slot);
+        while (firstEmpty < GetSize() && !(*this)[firstEmpty].IsEmpty()) ++firstEmpty;
+    }
 }
 
 void SlotStore::Clear() {

@@ -77,8 +77,13 @@ public:
 private:
     template <class Entry>
     void BindRecord(std::vector<Entry>& saved, int slotCount, Site site);
+    /// Keeps the bounds below true after the slot's stack changed.
+    void NoteChange(int slot);
 
     SmallVector<ItemAndAmount, 2> slots;  // a pipe or a machine holds one or two
+    // A chest's searches read only the slots between these, not the whole store.
+    int lastFilled = kNoSlot;  ///< No stack lies after it.
+    int firstEmpty = 0;        ///< No empty slot lies before it; the size when none is empty.
     std::variant<std::span<InventoryData>, std::span<InventoryDataWithDirection>> record;
 };
 
