@@ -6,8 +6,8 @@
 namespace brindlecot {
 namespace {
 
-constexpr Vec2 kWindowSize{940, 640};
-constexpr float kCardHeight = 150;
+constexpr Vec2 kWindowSize{940, 664};
+constexpr float kCardHeight = 162;
 
 struct LinkedText {
     std::string markup;
