@@ -135,10 +135,10 @@ void Player::ContributeTo(SavedList& save) {
 }
 
 void Player::OnInventoryLoaded() {
-    if (vitals->GetHealth() <= 0) KillPlayer();
+    if (vitals->GetHealth() <= 0) KillPlayer(Death::Restored);
 }
 
-void Player::KillPlayer() {
+void Player::KillPlayer(Death death) {
     if (std::exchange(isDead, true)) return;
     SkinManager::instance->CloseSkinChangeWindow();
     if (InventoryScreen::instance->IsOpen()) InventoryScreen::instance->Close();
@@ -148,7 +148,7 @@ void Player::KillPlayer() {
     GetEngine().GetAudio().PlayOneShot("player_death");
 
     EventManager::TriggerEvent(Events::kPlayerDead);
-    Track("Deaths");
+    if (death == Death::New) Track("Deaths");
     EventManager::TriggerEvent(Events::kSaveGame);
 }
 

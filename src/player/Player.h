@@ -40,8 +40,11 @@ public:
     void TakeDamage(float damageAmount, Vec2 damageCauserPos) override;
     bool IsDead() const override { return isDead; }
 
+    /// A death on loading a world saved during one is the same death, and is not counted again.
+    enum class Death { New, Restored };
+
     /// Closes the inventory, raises "PlayerDead" and saves.
-    void KillPlayer();
+    void KillPlayer(Death death = Death::New);
 
     /// The death screen's button: respawns at the spawn point.
     void RespawnDelay() { RespawnPlayer(spawnPosition); }

@@ -6,6 +6,7 @@
 #include "inventory/PlayerInventory.h"
 #include "player/PlayerFixture.h"
 #include "player/character/SkinManager.h"
+#include "ui/progress/ProgressManager.h"
 
 namespace brindlecot {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(PlayerVitalsTest, ARespawnLandsUnhurtAtTheBedOrTheSpawnPoint) {
     EXPECT_EQ(Vitals().GetHunger(), 5);
 }
 
-TEST_F(PlayerVitalsTest, AReloadKeepsPlaceHealthAndHungerAndEvenADeathWithBothAtZero) {
+TEST_F(PlayerVitalsTest, AReloadKeepsPlaceHealthAndHungerAndEvenADeathWithBothAtZeroCountedOnce) {
     Vitals().Restore(4, 0);
     Body().Teleport({7, kStanding});
     SaveAndReload();
@@ -124,7 +125,9 @@ TEST_F(PlayerVitalsTest, AReloadKeepsPlaceHealthAndHungerAndEvenADeathWithBothAt
 
     Body().TakeDamage(4, Position());
     SaveAndReload();
+    SaveAndReload();
     EXPECT_TRUE(driver->IsShown("death.respawn"));
+    EXPECT_EQ(GetProgress().GetStat("Deaths"), 1) << "counted once however often the world is loaded";
 }
 
 TEST_F(PlayerVitalsTest, AnAttackReachesTwoCellsAndNotThroughABlock) {
