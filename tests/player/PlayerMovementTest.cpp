@@ -46,6 +46,16 @@ TEST_F(PlayerMovementTest, AJumpClearsOneBlockAndNotTwo) {
     EXPECT_NEAR(Position().y, kStanding + 1, 0.01);
 }
 
+// Frames and physics steps fall in and out of step, so the taps of one frame land at every phase.
+TEST_F(PlayerMovementTest, EveryJumpIsHeardHoweverShortItsTap) {
+    constexpr int kTaps = 12;
+    for (int tap = 0; tap < kTaps; ++tap) {
+        Steer({.jump = true}, 1s / 60.0);
+        Steer({}, 1.5s);
+    }
+    EXPECT_EQ(GetEngine().GetAudio().CountPlays("jump"), kTaps);
+}
+
 TEST_F(PlayerMovementTest, SingleBlocksAreHoppedWithTheSettingAndStairsAlways) {
     Place("Stone", Cell{-5, 2});
     Steer({.move = -1}, 1.5s);

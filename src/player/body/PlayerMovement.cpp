@@ -88,7 +88,7 @@ void PlayerMovement::OnPhysicsStep() {
     const float direction = GuardEdges(probes);
     const SceneObject* step = direction != 0 ? probes.FindStep(std::copysign(1.0f, direction)) : nullptr;
     const float lift = ChooseLift(step, jump);
-    MoveVertically(footing, lift > 0 && probes.HasRoomToJump() ? lift : 0, surfacing && step);
+    MoveVertically(footing, lift > 0 && probes.HasRoomToJump() ? lift : 0, surfacing && step, jump);
     if (direction != 0) player.GetVitals().UseHunger(kWalkHunger);
     m_Rigidbody2D.SetVelocity({direction * m_MaxSpeed, GetVelocity().y});
 
@@ -129,12 +129,12 @@ float PlayerMovement::ChooseLift(const SceneObject* step, bool jump) const {
 }
 
 // A swim stroke is too weak to carry the body over a bank, so it leaps as its feet leave the water there.
-void PlayerMovement::MoveVertically(const Footing& footing, float lift, bool climbingOut) {
+void PlayerMovement::MoveVertically(const Footing& footing, float lift, bool climbingOut, bool jumpAsked) {
     const bool rising = lift > 0;
     if (flightEnabled) {
         Drift(0, rising ? flightSpeed : doCrouch ? -2 * flightSpeed : 0);
     } else if (rising && (m_Grounded || climbingOut)) {
-        Leap(lift);
+        Leap(lift, jumpAsked);
     } else if (footing.onLadder > 0) {
         const float factor = LadderFactor(footing.onLadder);
         Drift(doCrouch && !rising ? 0 : ladderFallSpeed * factor, rising ? climbSpeed * factor : 0);
@@ -145,11 +145,12 @@ void PlayerMovement::MoveVertically(const Footing& footing, float lift, bool cli
     }
 }
 
-// From rest, so that a leap off a ledge passed on the way up is no higher than any other.
-void PlayerMovement::Leap(float force) {
+// From rest, so that a leap off a ledge passed on the way up is no higher than any other. Hopping up a step
+// is silent; a jump is heard, also one whose tap was too short for any physics step to see it held.
+void PlayerMovement::Leap(float force, bool jumpAsked) {
     Drift(kGravityScale, force);
     player.GetVitals().UseHunger(kJumpHunger);
-    if (doJump) GetEngine().GetAudio().PlayOneShot("jump");
+    if (jumpAsked) GetEngine().GetAudio().PlayOneShot("jump");
 }
 
 void PlayerMovement::Drift(float gravityScale, float force) {

@@ -45,8 +45,8 @@ private:
     void Feel(const Footing& footing);
     float GuardEdges(const PlayerProbes& probes) const;
     float ChooseLift(const SceneObject* step, bool jump) const;
-    void MoveVertically(const Footing& footing, float lift, bool climbingOut);
-    void Leap(float force);
+    void MoveVertically(const Footing& footing, float lift, bool climbingOut, bool jumpAsked);
+    void Leap(float force, bool jumpAsked);
     void Drift(float gravityScale, float force);
     void MeasureFall(const Footing& footing);
     void Land(float groundHeight);
