@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
 
     /// The fingers that are down or were lifted in this frame, oldest first.
     std::span<const Touch> GetTouches() const { return touches; }
+    /// The same without the keys that press a button as a touch would: the touches that move the world.
+    auto GetFingers() const { return GetTouches() | std::views::filter(std::not_fn(&Touch::fromKey)); }
     /// Where the last finger or the mouse was seen, in screen pixels.
     Vec2 GetPointerPosition() const { return pointerPosition; }
     bool WasSecondaryPressed() const { return current.secondaryPressed; }

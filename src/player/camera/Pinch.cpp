@@ -16,19 +16,15 @@ namespace {
 constexpr float orthoZoomSpeed = 0.02f;
 constexpr float kExtentFactor = 1.1f;
 
-auto Fingers() {
-    return GetEngine().GetInput().GetTouches() | std::views::filter(std::not_fn(&Touch::fromKey));
-}
-
 }  // namespace
 
 int Pinch::CountFingers() {
-    return static_cast<int>(std::ranges::distance(Fingers()));
+    return static_cast<int>(std::ranges::distance(GetEngine().GetInput().GetFingers()));
 }
 
 std::optional<float> Pinch::Read() {
     if (CountFingers() != 2) return std::nullopt;
-    auto fingers = Fingers();
+    auto fingers = GetEngine().GetInput().GetFingers();
     const Touch& first = fingers.front();
     const Touch& second = fingers.back();
     const WidgetSystem& widgets = GetEngine().GetWidgets();

@@ -74,8 +74,8 @@ bool BlockInteraction::IsPointerOverUIObject() const {
 }
 
 bool BlockInteraction::IsAnyTouchOnUI() {
-    return std::ranges::any_of(GetEngine().GetInput().GetTouches(), [](const Touch& finger) {
-        return !finger.fromKey && GetEngine().GetWidgets().IsOverInterface(finger.position);
+    return std::ranges::any_of(GetEngine().GetInput().GetFingers(), [](const Touch& finger) {
+        return GetEngine().GetWidgets().IsOverInterface(finger.position);
     });
 }
 

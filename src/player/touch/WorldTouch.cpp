@@ -15,8 +15,7 @@ constexpr double kLongestTap = 0.2;
 
 void WorldTouch::Update() {
     const std::optional<Touch> before = std::exchange(lastTouch, {});
-    for (const Touch& touch : GetEngine().GetInput().GetTouches()) {
-        if (touch.fromKey) continue;
+    for (const Touch& touch : GetEngine().GetInput().GetFingers()) {
         if (touch.phase == TouchPhase::Began) {
             if (GetEngine().GetWidgets().IsOverInterface(touch.position)) continue;
             lastTouch = touch;

@@ -34,10 +34,10 @@ void ScreenShotCamera::OnFrame() {
 
 // The point of the world under the finger stays under it.
 void ScreenShotCamera::Pan() const {
-    const std::span<const Touch> touches = GetEngine().GetInput().GetTouches();
+    auto fingers = GetEngine().GetInput().GetFingers();
     Vec2 shift = movement * (kDriftSpeed * camera->GetOrthographicSize());
-    if (touches.size() == 1) {
-        const Touch& finger = touches.front();
+    if (std::ranges::distance(fingers) == 1) {
+        const Touch& finger = *fingers.begin();
         shift =
             camera->ScreenToWorld(finger.position - finger.delta) - camera->ScreenToWorld(finger.position);
     }
