@@ -35,7 +35,6 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnFirstFrame() {
-    menuReached |= GetSceneIndex() == Scenes::kMenu;
     GameService& service = GetServices().GetGameService();
     service.Start();
     if (!service.IsSignedIn()) SignIn();
@@ -44,7 +43,6 @@ void GameManager::OnFirstFrame() {
 void GameManager::OnSceneLoaded(Scene& scene) {
     sceneIndexPriv = scene.GetIndex();
     if (sceneIndexPriv == Scenes::kMenu) {
-        menuReached = true;
         ReleaseWorld();
     } else if (world) {
         StartWorld();

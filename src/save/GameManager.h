@@ -47,7 +47,6 @@ public:
     int GetSceneIndex() const;
     bool IsCreative() const { return GetSceneIndex() == Scenes::kCreative; }
     bool IsGameReached() const { return GetSceneIndex() > Scenes::kMenu; }
-    bool IsMenuReached() const { return menuReached; }
 
     /// Completes the live record and writes it; does nothing before the world has loaded. It ends the
     /// player's "SaveGame" handler: to save the game, raise that event.
@@ -93,7 +92,6 @@ private:
     std::optional<double> playTimeOrigin;
     int sceneIndexPriv = Scenes::kLaunch;
     bool hasLoaded = false;
-    bool menuReached = false;
     bool gameSaved = false;
 };
 

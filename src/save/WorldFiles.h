@@ -16,6 +16,9 @@ namespace WorldFiles {
 
 inline constexpr std::string_view SAVE_IMAGE_PATH = "SaveImages/";
 inline constexpr std::string_view SAVE_IMAGE_EXTENSION = ".png";
+/// The worlds of the game's first versions, which had one world of each mode.
+inline constexpr std::string_view kLegacySurvivalWorld = "SaveData";
+inline constexpr std::string_view kLegacyCreativeWorld = "SaveDataCreative";
 
 enum class NameFault { None, NotPlain, HasExtension, TooLong };
 

@@ -11,7 +11,7 @@ class Anchor final : public Component {
 public:
     explicit Anchor(IAnchored& anchoredObject) : anchoredObject(anchoredObject) {}
 
-    /// The hanging object has found another support.
+    /// Silences the anchor: the hanging object has found another support, or is going itself.
     void DisableAnchor();
 
 private:

@@ -59,7 +59,7 @@ protected:
     /// Lets a stack fall out of the block; an empty entry drops nothing.
     void Drop(const ItemAndAmount& stack) const;
 
-    /// The side on which the player stands: the longer axis wins, a tie is horizontal, the same column LEFT.
+    /// The side on which the player stands: the longer axis wins, a tie is horizontal, and no offset is LEFT.
     FacingDirect GetSideOfPlayer() const;
 
     /// Runs the listener whenever a new block is announced on any of the six sides.

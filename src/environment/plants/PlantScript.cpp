@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kStageTimer = "NextStage";
 constexpr std::string_view kWateredTimer = "EndWatered";
 
+// A plant's growth time is given in minutes for all its stages; each stage lasts a quarter of it.
 constexpr float kStageSecondsPerMinute = 15;
 constexpr float kWateredAfterRain = 600;
 constexpr float kWateredSpeed = 2;

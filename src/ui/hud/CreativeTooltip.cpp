@@ -20,7 +20,7 @@ constexpr Vec2 kAnchor{2.2f, 0.9f};
 constexpr float kPadding = 16;
 
 bool HasLegacySave() {
-    return WorldFiles::IsTaken("SaveDataCreative");
+    return WorldFiles::IsTaken(std::string(WorldFiles::kLegacyCreativeWorld));
 }
 
 void Store(int value) {

@@ -46,8 +46,8 @@ WorldSaveContainer::WorldSaveContainer(const WorldSaveManager::WorldData& data, 
 }
 
 Text WorldSaveContainer::CaptionOf(const std::string& saveName) {
-    if (saveName == "SaveData") return Tr("Survival Save");
-    if (saveName == "SaveDataCreative") return Tr("Creative Save");
+    if (saveName == WorldFiles::kLegacySurvivalWorld) return Tr("Survival Save");
+    if (saveName == WorldFiles::kLegacyCreativeWorld) return Tr("Creative Save");
     return saveName;
 }
 
