@@ -23,16 +23,17 @@ void InventoryScript::AddItem(int itemNumber, int slotNum, float metaData) {
     const ItemBase* item = GetData().GetItemByID(itemNumber);
     if (!item) return;
     const int room = store.FindRoom(itemNumber, metaData);
+    const bool isBag = inventoryType == InventoryType::MAIN;
+    // A unit that finds no stack of its own in the bag goes to the toolbar while that has room.
+    if (isBag && slotNum == kChoose && (room == SlotStore::kNoSlot || store[room].IsEmpty()) &&
+        !player.GetToolbar().isFullCheckWithItem(itemNumber, metaData)) {
+        return player.GetToolbar().AddItem(itemNumber, kChoose, metaData);
+    }
     if (room == SlotStore::kNoSlot) return player.DropAtFeet({item, 1, metaData});
 
     const int slot = slotNum == kChoose ? room : slotNum;
     const bool opensStack = store[slot].IsEmpty();
     if (!opensStack && store[slot].item != item) return;
-    const bool isBag = inventoryType == InventoryType::MAIN;
-    if (isBag && slotNum == kChoose && opensStack &&
-        !player.GetToolbar().isFullCheckWithItem(itemNumber, metaData)) {
-        return player.GetToolbar().AddItem(itemNumber, kChoose, metaData);
-    }
 
     store.AddAt(slot, *item, metaData);
     if (opensStack) RefreshSlot();

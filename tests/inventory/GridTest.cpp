@@ -19,10 +19,12 @@ TEST_F(GridTest, AUnitJoinsTheLastPartialStackAndANewKindGoesToTheToolbarFirst) 
     EXPECT_THAT(Bag()[0], Stack("Gravel", 1));
 }
 
-TEST_F(GridTest, AFullBagDropsWhatItIsGivenButAPickupStillFindsTheToolbar) {
+TEST_F(GridTest, WhatAFullBagIsGivenOrPicksUpGoesToTheToolbarUntilThatIsFullToo) {
     FillWithStone(Bag());
     EXPECT_TRUE(GetInventory().TryPickUp(Item("Sand"), 0));
+    Give("Gravel", 2);
     EXPECT_THAT(Toolbar()[0], Stack("Sand", 1));
+    EXPECT_THAT(Toolbar()[1], Stack("Gravel", 2));
 
     FillWithStone(Toolbar());
     EXPECT_FALSE(GetInventory().TryPickUp(Item("Sand"), 0));
