@@ -121,6 +121,10 @@ TEST_F(PlayerMovementTest, SpreadingTwoFingersZoomsInAsFarAsTheLimit) {
     input.FingerDown(0, {600, 200});
     input.FingerDown(1, {680, 200});
     driver->RunFrames(1);
+    const float start = Camera::GetMain()->GetOrthographicSize();
+    input.FingerMove(1, {690, 200});
+    driver->RunFrames(1);
+    EXPECT_NEAR(Camera::GetMain()->GetOrthographicSize(), start - 1, 1e-4);
     input.FingerMove(1, {1000, 200});
     driver->RunFrames(1);
     EXPECT_TRUE(PinchZoom::IsZooming());

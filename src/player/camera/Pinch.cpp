@@ -13,7 +13,7 @@ namespace brindlecot {
 namespace {
 
 /// Cells of orthographic size for each pixel between the fingers.
-constexpr float orthoZoomSpeed = 0.02f;
+constexpr float orthoZoomSpeed = 0.1f;
 constexpr float kExtentFactor = 1.1f;
 
 }  // namespace
