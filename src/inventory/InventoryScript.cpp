@@ -33,7 +33,7 @@ void InventoryScript::AddItem(int itemNumber, int slotNum, float metaData) {
 
     const int slot = slotNum == kChoose ? room : slotNum;
     const bool opensStack = store[slot].IsEmpty();
-    if (!opensStack && store[slot].item != item) return;
+    if (!opensStack && store[slot].item != item) return player.DropAtFeet({item, 1, metaData});
 
     store.AddAt(slot, *item, metaData);
     if (opensStack) RefreshSlot();

@@ -33,6 +33,14 @@ TEST_F(GridTest, WhatAFullBagIsGivenOrPicksUpGoesToTheToolbarUntilThatIsFullToo)
     EXPECT_EQ(CountDropped("Dirt"), 2);
 }
 
+TEST_F(GridTest, AUnitForASlotThatHoldsAnotherKindFallsAtTheFeet) {
+    Toolbar().Set(0, Units("Dirt", 5));
+    GetInventory().GetToolbar().AddItem(Item("Sand").itemID, 0, 0);
+    driver->RunFrames(1);
+    EXPECT_THAT(Toolbar()[0], Stack("Dirt", 5));
+    EXPECT_EQ(CountDropped("Sand"), 1);
+}
+
 TEST_F(GridTest, UnitsAreTakenByExactKindFromTheBagBeforeTheToolbar) {
     const ItemBase& axe = Item("Stone Axe");
     Bag().Set(0, {&axe, 1, 7});
