@@ -7,7 +7,6 @@
 namespace brindlecot {
 namespace {
 
-// One less than the largest stack, so that a split always leaves something behind.
 constexpr int kMaxSplitAmount = 63;
 constexpr double kSplitDelay = 0.1;
 constexpr std::string_view kSplitTimer = "Splits";

@@ -10,7 +10,8 @@ namespace brindlecot {
 void SaveAndExitTo(int sceneIndex) {
     SendMessage("Saving and exiting to menu...");
     EventManager::TriggerEvent(Events::kSaveGame);
-    if (!GameManager::instance->IsGameSaved()) return SendMessage("save.failed");
+    // The game manager has told the player why; the world stays open.
+    if (!GameManager::instance->IsGameSaved()) return;
 
     GetEngine().GetClock().SetTimeScale(1);
     EventManager::TriggerEvent(Events::kResetCrafting);

@@ -1,4 +1,5 @@
 #include "core/EventManager.h"
+#include "core/Localisation.h"
 #include "core/StoredSettings.h"
 #include "save/WorldFiles.h"
 #include "support/MenuTest.h"
@@ -74,7 +75,7 @@ TEST_F(PauseMenuTest, WhenTheSaveFailsThePlayerStaysAndIsTold) {
     std::filesystem::create_directories(file / "in the way");
     Tap("pause.main_menu");
     EXPECT_THAT(happened, ElementsAre("lit", "SaveGame"));
-    EXPECT_EQ(message, "save.failed");
+    EXPECT_EQ(message, Localised("save.failed"));
 
     std::filesystem::remove_all(file);
     Tap("pause.main_menu");
