@@ -35,6 +35,7 @@ void Input::FingerUp(int id) {
 
 void Input::CancelFingers() {
     pending.clear();
+    keysHeld.fill(0);
     for (const Touch& touch : touches) pending.push_back({touch.id, TouchPhase::Cancelled, {}});
 }
 
@@ -48,12 +49,18 @@ void Input::KeyDown(KeyCode key) {
         if (key == KeyCode::Enter) Type("\n");
         if (key == KeyCode::Escape) Type("\x1b");
     } else if (const auto position = keyLocator ? keyLocator(key) : std::nullopt) {
-        FingerDown(FingerOf(key), *position);
+        if (++HeldCount(key) == 1) FingerDown(FingerOf(key), *position);
     }
 }
 
 void Input::KeyUp(KeyCode key) {
+    int& held = HeldCount(key);
+    if (held > 0 && --held > 0) return;
     FingerUp(FingerOf(key));
+}
+
+int& Input::HeldCount(KeyCode key) {
+    return keysHeld[static_cast<std::size_t>(key)];
 }
 
 void Input::BeginFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <ranges>
@@ -49,6 +50,7 @@ public:
     void CancelFingers();
     /// Lifts one finger in the same way.
     void CancelFinger(int id);
+    /// Several physical keys share a code: its button stays held until the last of them is released.
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
     void Type(std::string_view text) { next.typed += text; }
@@ -72,6 +74,7 @@ private:
 
     /// False when the event has to wait, because its finger already began or ended in this frame.
     bool Apply(const FingerEvent& event);
+    int& HeldCount(KeyCode key);
 
     std::vector<Touch> touches;
     std::vector<FingerEvent> pending;
@@ -80,6 +83,7 @@ private:
     FrameEvents next;
     Vec2 pointerPosition;
     KeyLocator keyLocator;
+    std::array<int, kKeyCodeCount> keysHeld{};  ///< Physical keys down, for each code that holds a button.
     bool typing = false;
 };
 

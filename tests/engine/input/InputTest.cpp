@@ -56,6 +56,20 @@ TEST_F(InputTest, AKeyHoldsItsButtonUnlessTextIsTypedOrTheButtonIsCovered) {
     EXPECT_FALSE(keyHoldsButton());
 }
 
+TEST_F(InputTest, TwoKeysOfOneCodeHoldTheButtonUntilBothAreReleased) {
+    auto& jump = canvas.Add<Button>(Box(0, 0), "jump", "Jump");
+    jump.BindKey(KeyCode::Up);
+    input.KeyDown(KeyCode::Up);
+    input.KeyDown(KeyCode::Up);
+    RunFrames(1);
+    input.KeyUp(KeyCode::Up);
+    RunFrames(2);
+    EXPECT_TRUE(jump.IsPressed());
+    input.KeyUp(KeyCode::Up);
+    RunFrames(2);
+    EXPECT_FALSE(jump.IsPressed());
+}
+
 TEST_F(InputTest, TheWheelScrollsAListUnderThePointerAndPinchesElsewhere) {
     auto& scroll = canvas.Add<ScrollView>(Box(0, 0));
     scroll.Add(Place::Height(1000));
