@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/graphics/Atlas.h"
+#include "engine/math/Colour.h"
 #include "engine/platform/AssetError.h"
 #include "engine/platform/Resources.h"
 
@@ -15,7 +16,9 @@ using Templates = std::map<std::string, ParticleTemplate, std::less<>>;
 /// From "#rrggbb" or "#rrggbbaa".
 Colour ReadColour(const std::string& text) {
     const auto hex = [&](std::size_t from, std::size_t length) {
-        return std::stoul(text.substr(from, length), nullptr, 16);
+        const std::optional<std::uint32_t> value = ReadHexDigits(std::string_view(text).substr(from, length));
+        if (!value) throw std::invalid_argument(text + " is no colour");
+        return *value;
     };
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
         throw std::invalid_argument(text + " is no colour");

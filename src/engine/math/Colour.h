@@ -1,6 +1,9 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace brindlecot {
 
@@ -31,6 +34,16 @@ struct Colour {
     }
     friend constexpr Colour operator*(Colour p, float k) { return {p.r * k, p.g * k, p.b * k, p.a * k}; }
 };
+
+/// The number that a run of hexadecimal digits spells, as in "#rrggbb"; nothing if any is not a digit.
+inline std::optional<std::uint32_t> ReadHexDigits(std::string_view digits) {
+    constexpr int kHexadecimal = 16;
+    std::uint32_t value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [last, error] = std::from_chars(digits.data(), end, value, kHexadecimal);
+    if (digits.empty() || error != std::errc{} || last != end) return std::nullopt;
+    return value;
+}
 
 inline constexpr Colour kWhite{};
 inline constexpr Colour kBlack{0, 0, 0, 1};

@@ -1,14 +1,14 @@
 #include "engine/text/Markup.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/math/Colour.h"
 
 namespace brindlecot {
 namespace {
 
 constexpr std::string_view kColourTag = "<color=#";
 constexpr std::size_t kColourDigits = 6;
-constexpr int kHexadecimal = 16;
 
 class MarkupReader {
 public:
@@ -39,11 +39,10 @@ private:
     bool ReadColourTag() {
         const std::size_t end = kColourTag.size() + kColourDigits;
         if (!rest.starts_with(kColourTag) || rest.size() <= end || rest[end] != '>') return false;
-        std::uint32_t rgb = 0;
-        const char* last = rest.data() + end;
-        if (std::from_chars(last - kColourDigits, last, rgb, kHexadecimal).ptr != last) return false;
+        const std::optional<std::uint32_t> rgb = ReadHexDigits(rest.substr(kColourTag.size(), kColourDigits));
+        if (!rgb) return false;
         rest.remove_prefix(end + 1);
-        return Open({.rgb = rgb});
+        return Open({.rgb = *rgb});
     }
 
     void ReadCharacter() {
