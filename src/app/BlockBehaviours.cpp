@@ -64,7 +64,7 @@ BlockBehaviour Decoration(const BlockBase& block) {
     if (id == kChimney) return kAtOnce<Chimney>;
     if (id == kGlowLamp) return kAtOnce<LightBlock>;
     if (block.As<LargeBlockBase>()) return id == kBed ? kAtOnce<Bed> : kAtOnce<Door>;
-    if (block.itemName.find("Hatch") != std::string::npos) return kAtOnce<Hatch>;
+    if (block.IsHatch()) return kAtOnce<Hatch>;
     if (block.IsStairs()) return kAtOnce<Stairs>;
     return {};
 }

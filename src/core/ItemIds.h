@@ -105,5 +105,7 @@ inline constexpr std::string_view kBasicSolarPanel = "Basic Solar Panel";
 
 /// Part of the name of every kind of stairs.
 inline constexpr std::string_view kStairWord = "Stair";
+/// Part of the name of every kind of hatch.
+inline constexpr std::string_view kHatchWord = "Hatch";
 
 }  // namespace brindlecot::ItemNames

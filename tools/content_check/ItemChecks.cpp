@@ -31,8 +31,8 @@ std::size_t CountSpritesOf(const ItemBase& item) {
         return electric->tileable ? 2 * kConnectionSprites : 1;
     if (const auto* liquid = item.As<LiquidTransferBase>())
         return kLiquidLooks * (liquid->tileable ? kConnectionSprites : 1);
-    if (item.As<DecorativeBase>())
-        return item.itemName.find("Hatch") != std::string::npos ? 2 : id == kTorch ? 1 : 0;
+    if (const auto* decorative = item.As<DecorativeBase>())
+        return decorative->IsHatch() ? 2 : id == kTorch ? 1 : 0;
     return id == kWaterMachine || Contains(kBlockBreakers, id) || Contains(kBlockPlacers, id) ? 2 : 1;
 }
 

@@ -20,6 +20,8 @@ struct BlockBase : ItemBase {
 
     /// Stairs of any wood or stone: they turn, and they are climbed without a jump.
     bool IsStairs() const { return itemName.find(ItemNames::kStairWord) != std::string::npos; }
+    /// Hatches of any wood: they swing open and shut on a tap.
+    bool IsHatch() const { return itemName.find(ItemNames::kHatchWord) != std::string::npos; }
 };
 
 }  // namespace brindlecot
