@@ -6,6 +6,7 @@
 #include "core/Layers.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/math/Colour.h"
 
 namespace brindlecot {
 

@@ -39,20 +39,6 @@ std::vector<Run> ToRuns(const Bitmap& bitmap) {
     return runs;
 }
 
-Rgba AverageColour(const std::vector<Run>& runs) {
-    Rgba average{0, 0, 0, kLargestByte};
-    for (int channel = 0; channel < 3; ++channel) {
-        std::uint64_t sum = 0;
-        std::uint64_t weight = 0;
-        for (const Run& run : runs) {
-            sum += run.colour[channel] * run.colour[3] * run.length;
-            weight += run.colour[3] * run.length;
-        }
-        average[channel] = static_cast<std::uint8_t>(sum / std::max<std::uint64_t>(weight, 1));
-    }
-    return average;
-}
-
 BakedSprite Bake(const Symbol& symbol, const Rasteriser& rasteriser) {
     const Bitmap bitmap =
         rasteriser.Draw(ArtDocument::GetElementId(symbol), symbol.pixelWidth, symbol.pixelHeight);
@@ -64,7 +50,6 @@ BakedSprite Bake(const Symbol& symbol, const Rasteriser& rasteriser) {
     sprite.entry = {.size = symbol.size,
                     .pivot = symbol.pivot,
                     .border = symbol.border,
-                    .average = AverageColour(sprite.runs),
                     .pixelWidth = static_cast<std::uint16_t>(bitmap.width),
                     .pixelHeight = static_cast<std::uint16_t>(bitmap.height),
                     .nameLength = static_cast<std::uint16_t>(sprite.name.size()),

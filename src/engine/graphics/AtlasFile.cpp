@@ -48,15 +48,13 @@ void AtlasFile::ReadSprite() {
     const auto inCells = [&](Point point) {
         return Vec2{point.x, entry.size.y - point.y} / Sprite::kUnitsPerCell;
     };
-    Sprite sprite{
-        .name = std::move(name),
-        .size = Vec2{entry.size.x, entry.size.y} / Sprite::kUnitsPerCell,
-        .pivot = inCells(entry.pivot),
-        .border = entry.border,
-        .averageColour = Colour::Hex(entry.average[0] << 16 | entry.average[1] << 8 | entry.average[2]),
-        .index = static_cast<int>(sprites.size()),
-        .pixelWidth = entry.pixelWidth,
-        .pixelHeight = entry.pixelHeight};
+    Sprite sprite{.name = std::move(name),
+                  .size = Vec2{entry.size.x, entry.size.y} / Sprite::kUnitsPerCell,
+                  .pivot = inCells(entry.pivot),
+                  .border = entry.border,
+                  .index = static_cast<int>(sprites.size()),
+                  .pixelWidth = entry.pixelWidth,
+                  .pixelHeight = entry.pixelHeight};
     for (const Point point : outline) sprite.outline.push_back(inCells(point) - sprite.pivot);
     sprites.push_back(std::move(sprite));
     firstRun.push_back(firstRun.back() + entry.runCount);

@@ -8,7 +8,7 @@
 /// `Run`s. Pixels stay on disk until their sprite is first drawn.
 namespace brindlecot::atlas_format {
 
-constexpr std::array<char, 8> kMagic{'B', 'C', 'A', 'T', 'L', 'A', 'S', '1'};
+constexpr std::array<char, 8> kMagic{'B', 'C', 'A', 'T', 'L', 'A', 'S', '2'};
 /// The sprite that stands in for unknown ones.
 constexpr const char* kPlaceholder = "placeholder_sprite";
 constexpr int kMaxSide = 2046;
@@ -30,7 +30,6 @@ struct Entry {
     Point size;
     Point pivot;
     float border = 0;
-    Rgba average{};
     std::uint16_t pixelWidth = 0;
     std::uint16_t pixelHeight = 0;
     std::uint16_t nameLength = 0;

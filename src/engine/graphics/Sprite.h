@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Colour.h"
 #include "engine/math/Vec2.h"
 
 namespace brindlecot {
@@ -22,8 +21,6 @@ struct Sprite {
     float border = 0;
     /// Counter-clockwise polygon around the solid pixels, in cells from the pivot. It may be concave.
     std::vector<Vec2> outline;
-    /// Mean colour of the visible pixels, opaque.
-    Colour averageColour;
 
     /// Position in the atlas.
     int index = 0;

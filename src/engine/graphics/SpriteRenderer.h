@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/math/Colour.h"
 
 namespace brindlecot {
 
