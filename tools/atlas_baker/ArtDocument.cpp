@@ -41,8 +41,9 @@ std::string ReadSheet(const std::filesystem::path& sheet) {
 std::string Attribute(std::string_view tag, std::string_view name) {
     const std::string key = fmt::format("{}=", name);
     for (auto at = tag.find(key); at != tag.npos; at = tag.find(key, at + 1)) {
-        if (!std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
         const auto quote = at + key.size();
+        if (quote >= tag.size() || (tag[quote] != '"' && tag[quote] != '\'')) continue;
         return std::string(tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1));
     }
     return {};

@@ -168,9 +168,6 @@ Vec2 Driver::Locate(const Target& target) {
         WidgetSystem::ScrollIntoView(*widget);
         return widgets.ToPixels(widget->GetRect()).Centre();
     }
-    for (const WidgetInfo& info : widgets.Describe()) {
-        if (info.id == id) return info.pixels.Centre();
-    }
     throw DriverError("no widget \"" + id + "\" is shown");
 }
 

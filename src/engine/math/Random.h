@@ -12,7 +12,7 @@ public:
     /// From `min` to `max` - 1; `min` when that range is empty.
     int Range(int min, int max);
 
-    /// From `min` to `max`, both included.
+    /// From `min` up to `max`, which comes back only by rounding.
     float Range(float min, float max);
 
     /// From 0 up to, but not including, 1.

@@ -94,10 +94,12 @@ RigidBody* Physics::FindBody(const SceneObject& object) const {
 
 void Physics::DisturbBodiesNear(Collider& collider) {
     const Rect area = collider.bounds.Grown(kDisturbingDistance);
+    bool anyNear = false;
     moving.ForEachNear(area, matrix.GetPartners(collider.layer), [&](const Collider& near) {
-        contacts.Stir(collider);
+        anyNear = true;
         if (near.body && !collider.trigger) near.body->disturbed = true;
     });
+    if (anyNear) contacts.Stir(collider);
 }
 
 }  // namespace brindlecot
