@@ -32,8 +32,8 @@ bool Stairs::Interact(const ItemBase& item, float /*metaData*/) {
     return false;
 }
 
-void Stairs::SetUp(FacingDirect unlessSaved) {
-    facingDirect = &OwnRecord(&SavableBlocks::rotatableBlockDictionary, unlessSaved);
+void Stairs::Init() {
+    facingDirect = &OwnFacing();
     SetFacingDirection();
 }
 

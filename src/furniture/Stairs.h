@@ -8,12 +8,10 @@ namespace brindlecot {
 /// Steps that face the player who placed them. The turning key takes them through their four facings.
 class Stairs final : public BlockComponent, public IInteractable {
 public:
-    void Init() override { SetUp(GetSideOfPlayer()); }
-    void InitFromFile() override { SetUp(FacingDirect::LEFT); }
+    void Init() override;
     bool Interact(const ItemBase& item, float metaData) override;
 
 private:
-    void SetUp(FacingDirect unlessSaved);
     void SetFacingDirection() const;
 
     FacingDirect* facingDirect = nullptr;

@@ -13,7 +13,7 @@ constexpr float kAngleOfUp = 90;
 }  // namespace
 
 void ExportLiquidPipe::Init() {
-    facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, GetSideOfPlayer()));
+    facing.Bind(OwnFacing());
     SetFacingDirection(facing.Get());
     BaseLiquidTransfer::Init();
     SetupPulls();

@@ -5,7 +5,7 @@
 namespace brindlecot {
 
 void ExportPipeOneWay::Init() {
-    facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, GetSideOfPlayer()));
+    facing.Bind(OwnFacing());
     ExportPipe::Init();
 }
 

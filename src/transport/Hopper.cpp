@@ -48,8 +48,8 @@ void Hopper::ItemsUpdated() {
     ItemAddedToSelf();
 }
 
-void Hopper::SetUp(FacingDirect unlessSaved) {
-    facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, unlessSaved));
+void Hopper::Init() {
+    facing.Bind(OwnFacing());
     ExportPipe::Init();
 }
 

@@ -10,8 +10,7 @@ namespace brindlecot {
 /// acts as DOWN. The wrench turns it, and any other tap opens its slots.
 class Hopper final : public ExportPipe, public IInteractable, public IAltUI {
 public:
-    void Init() override { SetUp(GetSideOfPlayer()); }
-    void InitFromFile() override { SetUp(FacingDirect::LEFT); }
+    void Init() override;
     bool Interact(const ItemBase& item, float metaData) override;
     void UpdateSelf() override;
 
@@ -19,7 +18,6 @@ public:
     void ItemsUpdated() override;
 
 private:
-    void SetUp(FacingDirect unlessSaved);
     FacingDirect GetOutputSide() const {
         return facing.Get() == FacingDirect::UP ? FacingDirect::DOWN : facing.Get();
     }

@@ -49,8 +49,8 @@ void ItemPipeOneWay::UpdateSelf() {
     GetObject().SetRotation(look.rotation);
 }
 
-void ItemPipeOneWay::SetUp(FacingDirect unlessSaved) {
-    facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, unlessSaved));
+void ItemPipeOneWay::Init() {
+    facing.Bind(OwnFacing());
     BaseItemTransfer::Init();
 }
 

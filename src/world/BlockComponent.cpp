@@ -32,6 +32,11 @@ FacingDirect BlockComponent::GetSideOfPlayer() const {
     return offset.x > 0 ? FacingDirect::RIGHT : FacingDirect::LEFT;
 }
 
+FacingDirect& BlockComponent::OwnFacing() const {
+    return OwnRecord(&SavableBlocks::rotatableBlockDictionary,
+                     loaded ? FacingDirect::LEFT : GetSideOfPlayer());
+}
+
 void BlockComponent::Reshape(const Sprite& sprite) const {
     TileObject::Reshape(GetObject(), *renderer, *block, sprite);
 }

@@ -62,6 +62,10 @@ protected:
     /// The side on which the player stands: the longer axis wins, a tie is horizontal, and no offset is LEFT.
     FacingDirect GetSideOfPlayer() const;
 
+    /// The block's saved facing, made when there is none: the side of the player for a block just placed,
+    /// LEFT for one loaded without it, since where the player happens to stand then means nothing.
+    FacingDirect& OwnFacing() const;
+
     /// Runs the listener whenever a new block is announced on any of the six sides.
     void WatchNeighbours(const std::function<void()>& listener);
 
@@ -78,6 +82,7 @@ private:
     const BlockBase* block = nullptr;
     SpriteRenderer* renderer = nullptr;
     std::uint32_t neighbourhoodVersion = 1;
+    bool loaded = false;  ///< Rebuilt from the save rather than placed.
 };
 
 }  // namespace brindlecot

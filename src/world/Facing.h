@@ -6,7 +6,7 @@ namespace brindlecot {
 
 /// The side to which a turnable block points, kept in the block's save record.
 ///
-///     facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, GetSideOfPlayer()));
+///     facing.Bind(OwnFacing());
 class Facing {
 public:
     /// The record must outlive the facing. One that names no side becomes LEFT.

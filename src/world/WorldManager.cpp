@@ -125,6 +125,7 @@ void WorldManager::SetUp(Site site, BlockBehaviour behaviour, bool fromFile) {
     BlockComponent& component = behaviour.add(*GetTile(site)->object);
     Adopt(site, component);
     if (fromFile) {
+        component.loaded = true;
         component.InitFromFile();
     } else {
         component.Init();

@@ -46,6 +46,24 @@ TEST_F(WorldManagerTest, OnlySavedTilesComeBackAndEachOnItsLayer) {
     EXPECT_EQ(CountTiles(), 41u);
 }
 
+TEST_F(WorldManagerTest, ATurnableBlockLoadedWithoutItsFacingPointsLeftWhereverThePlayerStands) {
+    constexpr const char* kTurnable[] = {"Hopper",
+                                         "Basic One-Way Pipe",
+                                         "Basic Extracting Pipe",
+                                         "Extracting Liquid Pipe",
+                                         "Basic Block Breaker",
+                                         "Oak Stairs"};
+    SavedList world = FlatWorld();
+    for (int x = 0; const char* name : kTurnable)
+        world.savableBlocks.baseBlockDictionary[kMainLayer].Set(Cell{x++, 2}, name);
+    world.playerSave.playerPosition = {4.5f, 2.5f};
+    StartWorld(std::move(world));
+    for (int x = 0; const char* name : kTurnable) {
+        EXPECT_EQ(NameAt(Cell{x, 2}), name);
+        EXPECT_EQ(FacingAt({Cell{x++, 2}}), FacingDirect::LEFT) << name;
+    }
+}
+
 TEST_F(WorldManagerTest, OldAndUnknownNamesAreSavedAgainAsTheyWere) {
     SavedList world = FlatWorld();
     world.savableBlocks.baseBlockDictionary[kMainLayer].Set({5, 5}, "Cobble Stone");

@@ -14,15 +14,9 @@ const Sprite& SpriteFor(const MachineBase& machine, FacingDirect side) {
 
 }  // namespace
 
-void FacingMachine::InitFromFile() {
-    // Without a saved facing, where the player happens to stand means nothing.
-    OwnRecord(&SavableBlocks::rotatableBlockDictionary, FacingDirect::LEFT);
-    Init();
-}
-
 void FacingMachine::SetUp() {
     PoweredMachine::SetUp();
-    facing.Bind(OwnRecord(&SavableBlocks::rotatableBlockDictionary, GetSideOfPlayer()));
+    facing.Bind(OwnFacing());
     SetFacingDirection();
 }
 

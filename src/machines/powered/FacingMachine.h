@@ -10,7 +10,6 @@ namespace brindlecot {
 /// wrench. Its sprite shows the facing, so it has no running look.
 class FacingMachine : public RecipelessMachine {
 public:
-    void InitFromFile() final;
     bool Interact(const ItemBase& item, float metaData) final;
 
     /// Beyond the front or back layer there is no such site, and so no work.
