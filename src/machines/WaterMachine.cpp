@@ -1,8 +1,7 @@
 #include "machines/WaterMachine.h"
 
-#include "core/DataManager.h"
+#include "inventory/Pouring.h"
 #include "machines/MachineWindow.h"
-#include "world/Buckets.h"
 #include "world/RandomObjectSelector.h"
 
 namespace brindlecot {
@@ -66,12 +65,9 @@ void WaterMachine::StopProcessing() {
 
 bool WaterMachine::TryUseBucket() {
     const int fuelSlot = GetMachineBase().fuelSlot;
-    const Buckets::Filled* bucket = Buckets::Find(inputItems[fuelSlot].item->itemID, LiquidType::WATER);
-    if (!bucket) return false;
-    inputItems.TakeAt(fuelSlot);
+    if (!PourBucket(inputItems, fuelSlot, LiquidType::WATER, GetSite(), SlotStore::Choice::Only(fuelSlot)))
+        return false;
     water.Overfill(kBucketVolume);
-    const ItemBase& empty = GetData().Item(bucket->emptyID);
-    if (!inputItems.Add(empty, empty.metaData, SlotStore::Choice::Only(fuelSlot))) Drop(UnitOf(empty));
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "power/ThermalGenerator.h"
 
-#include "core/DataManager.h"
+#include "inventory/Pouring.h"
 #include "inventory/window/BlockWindow.h"
-#include "world/Buckets.h"
 
 namespace brindlecot {
 
@@ -30,14 +29,9 @@ float ThermalGenerator::AddLiquid(float availableLiquid, LiquidType liquidType) 
 
 bool ThermalGenerator::TryUseBucket() {
     for (int slot = 0; slot < inputItems.GetSize(); ++slot) {
-        const Buckets::Filled* bucket = Buckets::Find(inputItems[slot].item->itemID, LiquidType::LAVA);
-        if (!bucket) continue;
-
-        UseItemInSlot(slot);
+        if (!PourBucket(inputItems, slot, LiquidType::LAVA, GetSite())) continue;
+        SpaceAddedToSelf();
         tank->liquidStored += kBucketVolume;
-        const ItemBase& emptied = GetData().Item(bucket->emptyID);
-        if (!bucket->usedUp && !inputItems.Add(emptied, emptied.metaData))
-            Drop({&emptied, 1, emptied.metaData});
         return true;
     }
     return false;
