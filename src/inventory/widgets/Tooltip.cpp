@@ -64,8 +64,15 @@ std::string Tooltip::ConstructDataString(const ItemBase& item, float metaData) {
 
 void Tooltip::Activate(const ItemBase& item, float metaData) {
     const std::string data = ConstructDataString(item, metaData);
+    // The name is the first paragraph and the durability, when there is one, the last: a description may
+    // have paragraphs of its own.
     std::string_view rest = data;
-    for (Label* label : {&name, &description, &durability}) label->SetText(TakeParagraph(rest));
+    name.SetText(TakeParagraph(rest));
+    const bool hasDurability = metaData != 0 && item.As<ToolBase>();
+    const std::size_t last = hasDurability ? rest.rfind(kParagraphBreak) : std::string_view::npos;
+    description.SetText(std::string(rest.substr(0, last)));
+    durability.SetText(
+        last == std::string_view::npos ? "" : std::string(rest.substr(last + kParagraphBreak.size())));
     icon.SetSprite(item.itemSprite);
     durability.SetVisible(!durability.GetText().empty());
     SetButtonVisible(false);
