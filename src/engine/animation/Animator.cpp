@@ -31,7 +31,9 @@ void Animator::AddTransition(std::string_view from, std::string_view to, std::ve
                              float fadeSeconds) {
     const State* origin = from == kAny ? nullptr : FindState(from);
     const State* goal = to == kAny ? nullptr : FindState(to);
-    if (!origin && !goal) return;
+    // A misspelt state would otherwise read as "any state" or "no state" and change what the transition
+    // means.
+    if ((from != kAny && !origin) || (to != kAny && !goal) || (!origin && !goal)) return;
     layers[(goal ? goal : origin)->layer].transitions.push_back(
         {origin, goal, std::move(conditions), fadeSeconds});
     Request(Call::Frame);

@@ -63,11 +63,13 @@ TEST_F(AnimatorTest, AHigherLayerOverridesALowerOneUntilItIsReleased) {
     EXPECT_EQ(value, -1);
 }
 
-TEST_F(AnimatorTest, TransitionsFollowParametersFadeAndUseUpTriggers) {
+TEST_F(AnimatorTest, TransitionsFollowParametersFadeAndUseUpTriggersButNeverAMisspeltState) {
     animator.AddState("Idle", AnimationClip{1, Playback::Still}.With("value", {{0, 0}}));
     animator.AddState("Alert", AnimationClip{1, Playback::Still}.With("value", {{0, 100}}));
     animator.AddTransition(Animator::kAny, "Alert", {Condition::IsSet("Found")}, 1);
     animator.AddTransition("Alert", "Idle", {Condition::Above("Speed", 2)}, 0);
+    // A misspelt state leaves the transition out rather than making it one from any state.
+    animator.AddTransition("Idel", "Alert", {Condition::Above("Speed", 2)}, 0);
     animator.Play("Idle");
     Run(1s);
     animator.SetTrigger("Found");
