@@ -17,7 +17,7 @@ class CloudCopies;
 struct SavedList;
 
 /// The menu's keeper of the worlds: it lists, creates, plays and deletes them, and copies them to and from
-/// the cloud. Whatever fails, the player is told.
+/// the cloud.
 class WorldSaveManager final : public Component, public Singleton<WorldSaveManager> {
 public:
     struct WorldData {
