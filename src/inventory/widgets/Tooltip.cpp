@@ -26,10 +26,22 @@ constexpr TextStyle kDescriptionStyle{
 constexpr TextStyle kDurabilityStyle{
     .size = 17, .colour = Theme::kMuted, .align = TextAlign::Left, .markup = true};
 
-std::string TakeParagraph(std::string_view& text) {
-    const std::string_view paragraph = text.substr(0, text.find(kParagraphBreak));
-    text.remove_prefix(std::min(text.size(), paragraph.size() + kParagraphBreak.size()));
-    return std::string(paragraph);
+struct Paragraphs {
+    std::string name;
+    std::string description;
+    std::string durability;  ///< Empty but for a tool with a metaData.
+};
+
+Paragraphs Describe(const ItemBase& item, float metaData) {
+    Paragraphs paragraphs{fmt::format("<b>{}</b>", EscapeMarkup(LocalisedName(item.itemName))),
+                          fmt::format("<color=#000000>{}</color>", EscapeMarkup(Localised(item.itemName)))};
+    if (metaData == 0) return paragraphs;
+    if (const auto* tool = item.As<ToolBase>()) {
+        paragraphs.durability = EscapeMarkup(Localised("Durability: {0}/{1}", metaData, tool->durability));
+    } else {
+        Log::Warning("Item: {} Has incorrect meta data: {}", item.itemName, metaData);
+    }
+    return paragraphs;
 }
 
 }  // namespace
@@ -50,29 +62,19 @@ Tooltip::Tooltip()
 }
 
 std::string Tooltip::ConstructDataString(const ItemBase& item, float metaData) {
-    std::string data =
-        fmt::format("<b>{}</b>\n\n<color=#000000>{}</color>", EscapeMarkup(LocalisedName(item.itemName)),
-                    EscapeMarkup(Localised(item.itemName)));
-    if (metaData == 0) return data;
-    if (const auto* tool = item.As<ToolBase>()) {
-        return data.append(kParagraphBreak)
-            .append(EscapeMarkup(Localised("Durability: {0}/{1}", metaData, tool->durability)));
-    }
-    Log::Warning("Item: {} Has incorrect meta data: {}", item.itemName, metaData);
+    const Paragraphs paragraphs = Describe(item, metaData);
+    std::string data = paragraphs.name;
+    data.append(kParagraphBreak).append(paragraphs.description);
+    if (!paragraphs.durability.empty()) data.append(kParagraphBreak).append(paragraphs.durability);
     return data;
 }
 
 void Tooltip::Activate(const ItemBase& item, float metaData) {
-    const std::string data = ConstructDataString(item, metaData);
-    // The name is the first paragraph and the durability, when there is one, the last: a description may
-    // have paragraphs of its own.
-    std::string_view rest = data;
-    name.SetText(TakeParagraph(rest));
-    const bool hasDurability = metaData != 0 && item.As<ToolBase>();
-    const std::size_t last = hasDurability ? rest.rfind(kParagraphBreak) : std::string_view::npos;
-    description.SetText(std::string(rest.substr(0, last)));
-    durability.SetText(
-        last == std::string_view::npos ? "" : std::string(rest.substr(last + kParagraphBreak.size())));
+    // Each paragraph has a label of its own, so that a description may hold paragraphs too.
+    const Paragraphs paragraphs = Describe(item, metaData);
+    name.SetText(paragraphs.name);
+    description.SetText(paragraphs.description);
+    durability.SetText(paragraphs.durability);
     icon.SetSprite(item.itemSprite);
     durability.SetVisible(!durability.GetText().empty());
     SetButtonVisible(false);
