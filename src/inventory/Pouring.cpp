@@ -2,7 +2,6 @@
 
 #include "core/DataManager.h"
 #include "world/Buckets.h"
-#include "world/WorldManager.h"
 
 namespace brindlecot {
 
@@ -12,8 +11,7 @@ bool PourBucket(SlotStore& store, int slot, LiquidType liquid, Site site, SlotSt
     store.TakeAt(slot);
     if (bucket->usedUp) return true;
     const ItemBase& empty = GetData().Item(bucket->emptyID);
-    if (!store.Add(empty, empty.metaData, choice))
-        GetWorld().SpawnDropObject(empty, empty.metaData, 1, site.cell.Centre(), site.layer);
+    store.AddOrDrop(empty, empty.metaData, site, choice);
     return true;
 }
 

@@ -92,6 +92,10 @@ bool SlotStore::Add(const ItemBase& item, float metaData, Choice choice) {
     return slot != kNoSlot;
 }
 
+void SlotStore::AddOrDrop(const ItemBase& item, float metaData, Site site, Choice choice) {
+    if (!Add(item, metaData, choice)) DropAt(site, {&item, 1, metaData});
+}
+
 void SlotStore::AddAt(int slot, const ItemBase& item, float metaData, int amount) {
     const ItemAndAmount& held = (*this)[slot];
     Set(slot, held.IsEmpty() ? ItemAndAmount{&item, amount, metaData}

@@ -60,6 +60,8 @@ public:
 
     /// Puts one unit where `FindRoom` says; false when there is no room.
     [[nodiscard]] bool Add(const ItemBase& item, float metaData, Choice choice = kAnySlot);
+    /// The same, but a unit without room falls out at `site`.
+    void AddOrDrop(const ItemBase& item, float metaData, Site site, Choice choice = kAnySlot);
     /// Into a slot that is empty or holds that item, whatever its stack limit.
     void AddAt(int slot, const ItemBase& item, float metaData, int amount = 1);
 
