@@ -34,10 +34,9 @@ void ScreenShotCamera::OnFrame() {
 
 // The point of the world under the finger stays under it.
 void ScreenShotCamera::Pan() const {
-    auto fingers = GetEngine().GetInput().GetFingers();
     Vec2 shift = movement * (kDriftSpeed * camera->GetOrthographicSize());
-    if (std::ranges::distance(fingers) == 1) {
-        const Touch& finger = *fingers.begin();
+    if (Pinch::CountFingers() == 1) {
+        const Touch& finger = *GetEngine().GetInput().GetFingers().begin();
         shift =
             camera->ScreenToWorld(finger.position - finger.delta) - camera->ScreenToWorld(finger.position);
     }
