@@ -13,6 +13,8 @@ public:
 protected:
     /// Tells the pipes that there is room.
     void SpaceAddedToSelf() const { itemPushers.Tell(&IItemPusher::SpaceAdded); }
+    /// Asks memory for the pipes, ahead of a timer that may tell them.
+    void FetchAhead() const { itemPushers.FetchAhead(); }
 
 private:
     ItemPushers itemPushers;

@@ -13,6 +13,8 @@ public:
 protected:
     /// Tells the pipes that there is something to pull.
     void ItemAddedToSelf() const { itemPullers.Tell(&IItemPuller::ItemAdded); }
+    /// Asks memory for the pipes, ahead of a timer that may tell them.
+    void FetchAhead() const { itemPullers.FetchAhead(); }
 
 private:
     ItemPullers itemPullers;

@@ -28,6 +28,10 @@ public:
         }
     }
 
+    void FetchAhead() const {
+        for (const Handle<Pusher>& pusher : pushers) pusher.FetchAhead();
+    }
+
 private:
     std::vector<Handle<Pusher>> pushers;
 };
@@ -44,6 +48,10 @@ public:
         for (std::size_t key = 0; key < pullers.size(); ++key) {
             if (Puller* puller = pullers[key].Get()) (puller->*news)(static_cast<FacingDirect>(key));
         }
+    }
+
+    void FetchAhead() const {
+        for (const Handle<Puller>& puller : pullers) puller.FetchAhead();
     }
 
 private:

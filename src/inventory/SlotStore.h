@@ -45,6 +45,12 @@ public:
     /// The same for a pipe, which keeps each entry's `facingDirect` itself.
     void Bind(std::vector<InventoryDataWithDirection>& saved, int slotCount, Site site);
 
+    /// Asks memory for the stacks and their record, ahead of a timer that reads them.
+    void FetchAhead() const {
+        __builtin_prefetch(slots.data());
+        std::visit([](auto saved) { __builtin_prefetch(saved.data()); }, record);
+    }
+
     int GetSize() const { return static_cast<int>(slots.size()); }
     const ItemAndAmount& operator[](int slot) const { return slots[static_cast<std::size_t>(slot)]; }
     std::span<const ItemAndAmount> GetItems() const { return slots; }

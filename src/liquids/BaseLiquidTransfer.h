@@ -51,6 +51,11 @@ protected:
     /// A block that points at another takes nothing back from it.
     virtual bool PointsAt(Site /*site*/) const { return false; }
 
+    void FetchAhead() const override {
+        __builtin_prefetch(record);
+        distributor.FetchAhead();
+    }
+
 private:
     void StartTicking();
     void UpdateOnTick();

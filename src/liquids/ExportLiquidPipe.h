@@ -35,6 +35,12 @@ protected:
     virtual void SetupPulls();
     void AttmeptToPull() override;
 
+    void FetchAhead() const override {
+        BaseLiquidTransfer::FetchAhead();
+        inputs.FetchAhead();
+        outputs.FetchAhead();
+    }
+
 private:
     float Offer(float amount) override;
     bool PointsAt(Site site) const override { return facing.GetTarget(GetSite()) == site; }

@@ -101,6 +101,12 @@ protected:
     /// Shows the sprite, by default the item's own, with the effect stopped.
     void ShowAtRest(const Sprite* sprite = nullptr) const;
 
+    void FetchAhead() const override {
+        cycle.FetchAhead();
+        inputItems.FetchAhead();
+        ItemIntake::FetchAhead();
+    }
+
     Cycle cycle;
     SlotStore inputItems;
     ParticleSystem* ps = nullptr;

@@ -12,6 +12,8 @@ public:
     /// The record must outlive the cycle.
     void Bind(SavableBaseMachine& saved);
 
+    /// Asks memory for the record, ahead of a timer that reads it.
+    void FetchAhead() const { __builtin_prefetch(record); }
     bool Exists() const { return record->processing; }
     bool IsRunning() const { return Exists() && !IsPaused() && !HasEnded(); }
     bool IsPaused() const { return record->processPaused; }

@@ -22,6 +22,11 @@ protected:
     /// The recipe's product and by-products, all or nothing.
     bool OutputItems() override;
     void ItemAdded() override { ItemAddedToSelf(); }
+    void FetchAhead() const override {
+        BaseMachine::FetchAhead();
+        outputItems.FetchAhead();
+        ItemOutlet::FetchAhead();
+    }
 
     /// Whether there is no room for even one unit of the stack. An empty stack always fits.
     bool isOutputFull(const ItemAndAmount& stack) const;

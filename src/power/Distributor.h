@@ -47,6 +47,8 @@ public:
         return amount;
     }
 
+    void FetchAhead() const { neighbours.FetchAhead(); }
+
 private:
     static constexpr float kWorstScore = 1e9f;
     /// One step of priority outweighs all that an ordinary block can hold; the creative battery holds more.

@@ -29,6 +29,11 @@ protected:
     /// In the save record.
     float* powerStored = nullptr;
 
+    void FetchAhead() const override {
+        distributor.FetchAhead();
+        __builtin_prefetch(powerStored);
+    }
+
 private:
     /// The period lies between this and half a second more.
     virtual float GetMinTickTime() const = 0;

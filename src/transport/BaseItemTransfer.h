@@ -72,6 +72,12 @@ protected:
 
     SlotStore storedItems;
 
+    void FetchAhead() const override {
+        itemInputs.FetchAhead();
+        storedItems.FetchAhead();
+        ItemIntake::FetchAhead();
+    }
+
 private:
     void onDeactivate() override { storedItems.Spill(GetSite()); }
     void UpdateOnTick();

@@ -34,6 +34,11 @@ protected:
 
     void AttmeptToPull();
 
+    void FetchAhead() const override {
+        BaseItemTransfer::FetchAhead();
+        outputs.FetchAhead();
+    }
+
 private:
     void StartPulling(FacingDirect side);
     void PullOnTick(FacingDirect side);

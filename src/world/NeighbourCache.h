@@ -24,6 +24,11 @@ public:
         return neighbours;
     }
 
+    /// Asks memory for the neighbours found last, ahead of a timer that reads them.
+    void FetchAhead() const {
+        for (const Handle<T>& neighbour : neighbours) neighbour.FetchAhead();
+    }
+
     /// Null for NULL_ too.
     T* At(const BlockComponent& owner, FacingDirect side) {
         const auto index = static_cast<std::size_t>(std::ranges::find(kAllSides, side) - kAllSides.begin());

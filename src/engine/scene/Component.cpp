@@ -11,7 +11,7 @@ void Component::Destroy() {
     if (destroyed) return;
     destroyed = true;
     RefreshActive();
-    GetEngine().GetScheduler().CancelAll(tasks);
+    GetEngine().GetScheduler().CancelAll(*this);
     Retire();
     if (!object->IsDestroyed()) GetEngine().GetScenes().SweepAtEndOfFrame(*object);
 }
@@ -27,19 +27,19 @@ void Component::StartTimer(std::string_view name, double delay, std::function<vo
 
 void Component::StartRepeatingTimer(std::string_view name, double delay, double period,
                                     std::function<void()> action) {
-    if (!destroyed) GetEngine().GetScheduler().StartTimer(tasks, name, delay, period, std::move(action));
+    if (!destroyed) GetEngine().GetScheduler().StartTimer(*this, name, delay, period, std::move(action));
 }
 
 void Component::CancelTimer(std::string_view name) {
-    GetEngine().GetScheduler().Cancel(tasks, name);
+    GetEngine().GetScheduler().Cancel(*this, name);
 }
 
 void Component::StartRoutine(Routine routine) {
-    if (!destroyed) GetEngine().GetScheduler().StartRoutine(tasks, std::move(routine));
+    if (!destroyed) GetEngine().GetScheduler().StartRoutine(*this, std::move(routine));
 }
 
 bool Component::IsIdle() const {
-    return tasks.IsEmpty() && !Wants(Call::PhysicsStep) && !Wants(Call::Frame) && !Wants(Call::LateFrame);
+    return TaskList::IsEmpty() && !Wants(Call::PhysicsStep) && !Wants(Call::Frame) && !Wants(Call::LateFrame);
 }
 
 void Component::Request(Call call) {

@@ -26,7 +26,7 @@ enum class Call : std::uint8_t {
 
 /// A piece of behaviour on a scene object, made by SceneObject::AddComponent. The constructor only stores
 /// its arguments; from OnCreate on, the component has its object and can start timers and ask for calls.
-class Component : public Tracked {
+class Component : public Tracked, private Scheduler::TaskList {
 public:
     SceneObject& GetObject() const { return *object; }
 
@@ -51,7 +51,7 @@ public:
 
     /// Cancels every timer of that name.
     void CancelTimer(std::string_view name);
-    bool HasTimer(std::string_view name) const { return Scheduler::IsPending(tasks, name); }
+    bool HasTimer(std::string_view name) const { return Scheduler::IsPending(*this, name); }
 
     /// Runs the routine up to its first `co_await` before returning.
     void StartRoutine(Routine routine);
@@ -87,6 +87,9 @@ protected:
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
 
+    /// Prefetches what the next timer or routine will read beyond the component: records, neighbours.
+    void FetchAhead() const override {}
+
 private:
     friend class Dispatcher;
     friend class SceneObject;
@@ -98,7 +101,6 @@ private:
     void RefreshActive();
 
     SceneObject* object = nullptr;
-    Scheduler::TaskList tasks;
     std::uint8_t requested = 0;
     std::uint8_t listed = 0;  ///< The dispatcher's lists that still hold this component.
     bool enabled = true;

@@ -22,6 +22,17 @@ public:
         }
     }
 
+    /// Asks memory for the target's first lines and for what tells whether it lives. The target may be
+    /// gone: a prefetch reads nothing.
+    void FetchAhead() const {
+        constexpr int kLines = 2;
+        constexpr int kLineBytes = 64;
+        if (!target) return;
+        Tracked::FetchAhead(id);
+        for (int line = 0; line < kLines; ++line)
+            __builtin_prefetch(reinterpret_cast<const char*>(target) + line * kLineBytes);
+    }
+
     T* Get() const { return target && Tracked::IsAlive(id) ? target : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }

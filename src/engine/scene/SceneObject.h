@@ -88,6 +88,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        static_cast<Component&>(added).SetExtent(sizeof(T));
         Attach(std::move(component));
         return added;
     }

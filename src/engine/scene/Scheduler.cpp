@@ -65,18 +65,21 @@ void Scheduler::RunDue() {
     thisFrame.clear();
 }
 
-// In a large world most of a busy frame is spent waiting for memory. While one task runs, the task three
-// places on is fetched, and the owner of the one two places on, whose task was fetched while the last one
-// ran.
+// In a large world most of a busy frame is spent waiting for memory, so what a firing reads is fetched in
+// stages while the tasks before it run: its task four places ahead; three ahead, its owner, which the task
+// names; two ahead, what the owner says it reads beyond itself, its records and neighbours.
 void Scheduler::FetchAhead() const {
-    constexpr int kOwnerLines = 4;
-    constexpr int kLineBytes = 64;
-    if (const Ticket* threeOn = queue.Peek(2)) __builtin_prefetch(threeOn->task);
-    // A cancelled ticket may lead to a task that has no owner any more.
-    if (const Ticket* twoOn = queue.Peek(1); twoOn && twoOn->task->owner) {
-        const auto* owner = reinterpret_cast<const char*>(twoOn->task->owner);
-        for (int line = 0; line < kOwnerLines; ++line) __builtin_prefetch(owner + line * kLineBytes);
+    constexpr std::size_t kTaskAhead = 3;  // places after the next ticket
+    if (const Ticket* ticket = queue.Peek(kTaskAhead)) __builtin_prefetch(ticket->task);
+    // A cancelled ticket may lead to a task that has no owner any more, or another one's.
+    if (const Ticket* ticket = queue.Peek(kTaskAhead - 1); ticket && ticket->task->owner) {
+        const TaskList& owner = *ticket->task->owner;
+        const auto* start = reinterpret_cast<const char*>(&owner);
+        for (std::size_t line = 0; line < owner.lines; ++line)
+            __builtin_prefetch(start + line * TaskList::kLineBytes);
     }
+    if (const Ticket* ticket = queue.Peek(kTaskAhead - 2); ticket && ticket->IsValid())
+        ticket->task->owner->FetchAhead();
 }
 
 // Routines that wait again while the list is walked wait for the next frame's end.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,14 +20,31 @@ class Scheduler {
     struct Task;
 
 public:
-    /// The tasks of one owner, which must cancel them before it goes.
+    /// The tasks of one owner, which derives from it and must cancel them before it goes.
     class TaskList {
     public:
         bool IsEmpty() const { return first == nullptr; }
 
+    protected:
+        virtual ~TaskList() = default;
+
+        /// How much of the owner a firing reads, fetched from the list on: its whole size, say. The last
+        /// line is for a list that starts within one.
+        void SetExtent(std::size_t bytes) {
+            lines = static_cast<std::uint8_t>(std::clamp<std::size_t>(bytes / kLineBytes + 1, 1, kMostLines));
+        }
+
+        /// Asks memory for what the owner's next firing reads beyond the owner itself, while the tasks
+        /// before it run. It only prefetches, and changes nothing.
+        virtual void FetchAhead() const {}
+
     private:
         friend Scheduler;
+        static constexpr std::size_t kLineBytes = 64;
+        static constexpr std::size_t kMostLines = 16;
+
         Task* first = nullptr;
+        std::uint8_t lines = 4;
     };
 
     explicit Scheduler(const Clock& clock) : clock(clock) {}

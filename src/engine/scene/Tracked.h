@@ -23,6 +23,7 @@ public:
 
     Id GetTrackingId() const { return trackingId; }
     static bool IsAlive(Id id) { return generations[id.index] == id.generation; }
+    static void FetchAhead(Id id) { __builtin_prefetch(&generations[id.index]); }
 
 protected:
     /// Empties every handle now, ahead of the destructor.
