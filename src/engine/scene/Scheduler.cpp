@@ -70,13 +70,16 @@ void Scheduler::RunDue() {
 // names; two ahead, what the owner says it reads beyond itself, its records and neighbours.
 void Scheduler::FetchAhead() const {
     constexpr std::size_t kTaskAhead = 3;  // places after the next ticket
-    if (const Ticket* ticket = queue.Peek(kTaskAhead)) __builtin_prefetch(ticket->task);
+    if (const Ticket* ticket = queue.Peek(kTaskAhead)) {
+        const auto* task = reinterpret_cast<const char*>(ticket->task);
+        for (std::size_t line = 0; line < sizeof(Task) / kLineBytes; ++line)
+            __builtin_prefetch(task + line * kLineBytes);
+    }
     // A cancelled ticket may lead to a task that has no owner any more, or another one's.
     if (const Ticket* ticket = queue.Peek(kTaskAhead - 1); ticket && ticket->task->owner) {
-        const TaskList& owner = *ticket->task->owner;
-        const auto* start = reinterpret_cast<const char*>(&owner);
-        for (std::size_t line = 0; line < owner.lines; ++line)
-            __builtin_prefetch(start + line * TaskList::kLineBytes);
+        const auto* owner = reinterpret_cast<const char*>(ticket->task->owner);
+        for (std::size_t line = 0; line < ticket->task->ownerLines; ++line)
+            __builtin_prefetch(owner + line * kLineBytes);
     }
     if (const Ticket* ticket = queue.Peek(kTaskAhead - 2); ticket && ticket->IsValid())
         ticket->task->owner->FetchAhead();
@@ -94,6 +97,7 @@ Scheduler::Task& Scheduler::Open(TaskList& owner) {
 
     task.serial = ++lastSerial;
     task.owner = &owner;
+    task.ownerLines = owner.lines;
     task.link = &owner.first;
     task.next = std::exchange(owner.first, &task);
     if (task.next) task.next->link = &task.next;

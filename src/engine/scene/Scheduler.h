@@ -18,6 +18,7 @@ class Clock;
 /// Components use it through their own StartTimer and StartRoutine.
 class Scheduler {
     struct Task;
+    static constexpr std::size_t kLineBytes = 64;
 
 public:
     /// The tasks of one owner, which derives from it and must cancel them before it goes.
@@ -40,7 +41,6 @@ public:
 
     private:
         friend Scheduler;
-        static constexpr std::size_t kLineBytes = 64;
         static constexpr std::size_t kMostLines = 16;
 
         Task* first = nullptr;
@@ -66,8 +66,9 @@ public:
     void RunEndOfFrame();
 
 private:
-    /// What a firing reads fills the first cache line; the links to the owner's other tasks lie in the
-    /// second, read only when a task starts or ends.
+    /// What a firing reads fills the first cache line. The second holds the links to the owner's other
+    /// tasks, read only when a task starts or ends, and how much of the owner to fetch ahead of a firing,
+    /// which must not wait for the owner itself.
     struct alignas(64) Task {
         std::uint64_t serial = 0;  ///< Start order; 0 once the task has ended.
         double period = 0;
@@ -78,6 +79,7 @@ private:
         Task* next = nullptr;
         Task** link = nullptr;  ///< The pointer in its owner's list that leads to this task.
         std::string_view name;
+        std::uint8_t ownerLines = 0;
     };
 
     /// A place in a queue. Cancelling leaves it there, to be recognised by its serial and skipped.
