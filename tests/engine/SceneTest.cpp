@@ -47,6 +47,23 @@ private:
     void OnDisable() override { Note("disabled"); }
 };
 
+/// Notes when it is asked ahead for what its timer will read, and when the timer fires.
+class Forecaster final : public Recorder {
+public:
+    Forecaster(Journal& journal, std::string name)
+        : Recorder(journal), journal(journal), name(std::move(name)) {}
+
+    void StartForecast() {
+        StartTimer("Forecast", 0.5, [this] { journal.push_back("fire " + name); });
+    }
+
+private:
+    void FetchAhead() const override { journal.push_back("fetch " + name); }
+
+    Journal& journal;
+    std::string name;
+};
+
 struct Journaled {
     Journal journal;
 };
@@ -152,6 +169,30 @@ TEST_F(SceneTest, ATimerMayDestroyItsOwner) {
                                  });
     Run(1s);
     EXPECT_THAT(journal, ElementsAre("still readable, to the end"));
+}
+
+// The scheduler asks a component ahead of its timer, but never one whose timer has ended: it may be gone.
+TEST_F(SceneTest, AComponentIsAskedAheadOfItsTimerUnlessTheTimerHasEnded) {
+    std::vector<Forecaster*> forecasters;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        forecasters.push_back(&CreateObject().AddComponent<Forecaster>(journal, name));
+        forecasters.back()->StartForecast();
+    }
+    forecasters[2]->GetObject().Destroy();
+    forecasters[3]->CancelTimer("Forecast");
+    RunFrames(1);  // frees the destroyed one
+    Run(1s);
+
+    EXPECT_THAT(journal, testing::IsSupersetOf({"fire a", "fire b", "fire e", "fire f"}));
+    EXPECT_THAT(journal, testing::Contains(testing::StartsWith("fetch")));
+    for (const char* gone : {"c", "d"}) {
+        EXPECT_THAT(journal, testing::Not(testing::Contains(testing::EndsWith(gone)))) << gone;
+    }
+    for (auto fetch = journal.begin(); fetch != journal.end(); ++fetch) {
+        if (!fetch->starts_with("fetch")) continue;
+        const std::string fire = "fire" + fetch->substr(5);
+        EXPECT_NE(std::find(fetch, journal.end(), fire), journal.end()) << *fetch << " came after its firing";
+    }
 }
 
 TEST_F(SceneTest, AnAdditiveLoadWaitsAtNinetyPercentAndKeptObjectsSurvive) {
