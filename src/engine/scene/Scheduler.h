@@ -67,8 +67,8 @@ public:
 
 private:
     /// What a firing reads fills the first cache line. The second holds the links to the owner's other
-    /// tasks, read only when a task starts or ends, and how much of the owner to fetch ahead of a firing,
-    /// which must not wait for the owner itself.
+    /// tasks, read only when a task starts or ends, and a copy of how much of the owner to fetch ahead of a
+    /// firing, so that fetching it need not read the owner first.
     struct alignas(64) Task {
         std::uint64_t serial = 0;  ///< Start order; 0 once the task has ended.
         double period = 0;
