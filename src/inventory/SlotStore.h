@@ -8,6 +8,7 @@
 #include "core/Site.h"
 #include "core/definitions/ItemAndAmount.h"
 #include "engine/containers/SmallVector.h"
+#include "engine/scene/Prefetch.h"
 #include "save/records/InventoryRecords.h"
 
 namespace brindlecot {
@@ -47,8 +48,8 @@ public:
 
     /// Asks memory for the stacks and their record, ahead of a timer that reads them.
     void FetchAhead() const {
-        __builtin_prefetch(slots.data());
-        std::visit([](auto saved) { __builtin_prefetch(saved.data()); }, record);
+        Prefetch(slots.data());
+        std::visit([](auto saved) { Prefetch(saved.data()); }, record);
     }
 
     int GetSize() const { return static_cast<int>(slots.size()); }

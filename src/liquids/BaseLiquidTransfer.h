@@ -2,6 +2,7 @@
 
 #include "core/definitions/LiquidTransferBase.h"
 #include "core/interfaces/LiquidExchange.h"
+#include "engine/scene/Prefetch.h"
 #include "power/ConnectionKey.h"
 #include "power/Distributor.h"
 
@@ -52,7 +53,7 @@ protected:
     virtual bool PointsAt(Site /*site*/) const { return false; }
 
     void FetchAhead() const override {
-        __builtin_prefetch(record);
+        Prefetch(record);
         distributor.FetchAhead();
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Prefetch.h"
 #include "save/records/BlockRecords.h"
 
 namespace brindlecot {
@@ -13,7 +14,7 @@ public:
     void Bind(SavableBaseMachine& saved);
 
     /// Asks memory for the record, ahead of a timer that reads it.
-    void FetchAhead() const { __builtin_prefetch(record); }
+    void FetchAhead() const { Prefetch(record); }
     bool Exists() const { return record->processing; }
     bool IsRunning() const { return Exists() && !IsPaused() && !HasEnded(); }
     bool IsPaused() const { return record->processPaused; }

@@ -2,6 +2,7 @@
 
 #include "core/interfaces/BlockInterfaces.h"
 #include "core/interfaces/IElectrical.h"
+#include "engine/scene/Prefetch.h"
 #include "power/Distributor.h"
 
 namespace brindlecot {
@@ -31,7 +32,7 @@ protected:
 
     void FetchAhead() const override {
         distributor.FetchAhead();
-        __builtin_prefetch(powerStored);
+        Prefetch(powerStored);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Tracked.h"
 
 namespace brindlecot {
@@ -25,12 +26,10 @@ public:
     /// Asks memory for the target's first lines and for what tells whether it lives. The target may be
     /// gone: a prefetch reads nothing.
     void FetchAhead() const {
-        constexpr int kLines = 2;
-        constexpr int kLineBytes = 64;
+        constexpr std::size_t kLines = 2;
         if (!target) return;
         Tracked::FetchAhead(id);
-        for (int line = 0; line < kLines; ++line)
-            __builtin_prefetch(reinterpret_cast<const char*>(target) + line * kLineBytes);
+        Prefetch(target, kLines);
     }
 
     T* Get() const { return target && Tracked::IsAlive(id) ? target : nullptr; }

@@ -70,17 +70,10 @@ void Scheduler::RunDue() {
 // names; two ahead, what the owner says it reads beyond itself, its records and neighbours.
 void Scheduler::FetchAhead() const {
     constexpr std::size_t kTaskAhead = 3;  // places after the next ticket
-    if (const Ticket* ticket = queue.Peek(kTaskAhead)) {
-        const auto* task = reinterpret_cast<const char*>(ticket->task);
-        for (std::size_t line = 0; line < sizeof(Task) / kLineBytes; ++line)
-            __builtin_prefetch(task + line * kLineBytes);
-    }
+    if (const Ticket* ticket = queue.Peek(kTaskAhead)) Prefetch(ticket->task, sizeof(Task) / kCacheLineBytes);
     // A cancelled ticket may lead to a task that has no owner any more, or another one's.
-    if (const Ticket* ticket = queue.Peek(kTaskAhead - 1); ticket && ticket->task->owner) {
-        const auto* owner = reinterpret_cast<const char*>(ticket->task->owner);
-        for (std::size_t line = 0; line < ticket->task->ownerLines; ++line)
-            __builtin_prefetch(owner + line * kLineBytes);
-    }
+    if (const Ticket* ticket = queue.Peek(kTaskAhead - 1); ticket && ticket->task->owner)
+        Prefetch(ticket->task->owner, ticket->task->ownerLines);
     if (const Ticket* ticket = queue.Peek(kTaskAhead - 2); ticket && ticket->IsValid())
         ticket->task->owner->FetchAhead();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/containers/CalendarQueue.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Routine.h"
 
 namespace brindlecot {
@@ -18,7 +19,6 @@ class Clock;
 /// Components use it through their own StartTimer and StartRoutine.
 class Scheduler {
     struct Task;
-    static constexpr std::size_t kLineBytes = 64;
 
 public:
     /// The tasks of one owner, which derives from it and must cancel them before it goes.
@@ -32,7 +32,8 @@ public:
         /// How much of the owner a firing reads, fetched from the list on: its whole size, say. The last
         /// line is for a list that starts within one.
         void SetExtent(std::size_t bytes) {
-            lines = static_cast<std::uint8_t>(std::clamp<std::size_t>(bytes / kLineBytes + 1, 1, kMostLines));
+            lines = static_cast<std::uint8_t>(
+                std::clamp<std::size_t>(bytes / kCacheLineBytes + 1, 1, kMostLines));
         }
 
         /// Asks memory for what the owner's next firing reads beyond the owner itself, while the tasks
@@ -69,7 +70,7 @@ private:
     /// What a firing reads fills the first cache line. The second holds the links to the owner's other
     /// tasks, read only when a task starts or ends, and a copy of how much of the owner to fetch ahead of a
     /// firing, so that fetching it need not read the owner first.
-    struct alignas(64) Task {
+    struct alignas(kCacheLineBytes) Task {
         std::uint64_t serial = 0;  ///< Start order; 0 once the task has ended.
         double period = 0;
         std::function<void()> action;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/Prefetch.h"
+
 namespace brindlecot {
 
 /// Something that a Handle can point to. It occupies a slot of one table; giving the slot up moves it to
@@ -23,7 +25,7 @@ public:
 
     Id GetTrackingId() const { return trackingId; }
     static bool IsAlive(Id id) { return generations[id.index] == id.generation; }
-    static void FetchAhead(Id id) { __builtin_prefetch(&generations[id.index]); }
+    static void FetchAhead(Id id) { Prefetch(&generations[id.index]); }
 
 protected:
     /// Empties every handle now, ahead of the destructor.
