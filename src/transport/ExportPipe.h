@@ -36,6 +36,7 @@ protected:
 
     void FetchAhead() const override {
         BaseItemTransfer::FetchAhead();
+        ItemOutlet::FetchAhead();
         outputs.FetchAhead();
     }
 

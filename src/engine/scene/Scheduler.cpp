@@ -71,8 +71,9 @@ void Scheduler::RunDue() {
 void Scheduler::FetchAhead() const {
     constexpr std::size_t kTaskAhead = 3;  // places after the next ticket
     if (const Ticket* ticket = queue.Peek(kTaskAhead)) Prefetch(ticket->task, sizeof(Task) / kCacheLineBytes);
-    // A cancelled ticket may lead to a task that has no owner any more, or another one's.
-    if (const Ticket* ticket = queue.Peek(kTaskAhead - 1); ticket && ticket->task->owner)
+    // A cancelled ticket may lead to a recycled task, which names no owner and fetches no lines, or to
+    // another owner's: a fetch in vain, and harmless.
+    if (const Ticket* ticket = queue.Peek(kTaskAhead - 1))
         Prefetch(ticket->task->owner, ticket->task->ownerLines);
     if (const Ticket* ticket = queue.Peek(kTaskAhead - 2); ticket && ticket->IsValid())
         ticket->task->owner->FetchAhead();
