@@ -29,6 +29,8 @@ void Door::Init() {
     GetRenderer().SetFlipX(true);
     doorCollider = &TileObject::ReplaceCollider(GetObject(), kSlabSize, kSlabOffset);
     ShowState();
+    // A door that has just been placed or loaded waits, as it does after a swing.
+    StartTimer(kLockOutTimer, kLockOut, [] {});
 
     // The upper cell is registered with the lighting only after this set-up.
     EventManager::StartListening(Events::kBlocksFilled, *this, [this] {

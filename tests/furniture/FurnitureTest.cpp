@@ -94,10 +94,14 @@ TEST_F(FurnitureTest, ADoorSwingsOncePerLockOutAndStaysAsItWasLeft) {
     EXPECT_TRUE(IsSolid({2.4f, 3}));
 
     Use({2, 3});
+    EXPECT_TRUE(IsSolid({2.4f, 3})) << "a door just placed waits before it swings";
+    Run(0.5s);
+    Use({2, 3});
     Use({2, 2});
     EXPECT_EQ(GetEngine().GetAudio().CountPlays("door_open"), 1);
     SaveAndReload();
     EXPECT_FALSE(IsSolid({2.4f, 3}));
+    Run(0.5s);
     Use({2, 2});
     EXPECT_TRUE(IsSolid({2.4f, 3}));
 }
