@@ -69,6 +69,28 @@ TEST_F(PlayerControllerTest, EatingTakesThreeUnbrokenSecondsAndAnAppetite) {
     EXPECT_GT(Vitals().GetHunger(), 5);
 }
 
+TEST_F(PlayerControllerTest, HoldingTheSecondaryButtonEatsUntilItIsReleasedOrFocusIsLost) {
+    Input& input = GetEngine().GetInput();
+    Hold("Apple", 3);
+    Vitals().UseHunger(5);
+    for (const bool loseFocus : {false, true}) {
+        input.SetSecondaryDown(true);
+        Run(2s);
+        if (loseFocus) {
+            input.CancelFingers();
+        } else {
+            input.SetSecondaryDown(false);
+        }
+        Run(2s);
+    }
+    EXPECT_EQ(Count("Apple"), 3);
+    input.SetSecondaryDown(true);
+    Run(3.5s);
+    input.SetSecondaryDown(false);
+    EXPECT_EQ(Count("Apple"), 2);
+    EXPECT_GT(Vitals().GetHunger(), 5);
+}
+
 TEST_F(PlayerControllerTest, TheRainCallerBringsRain) {
     WeatherManager::instance->tuning.chanceOfRain = -1;
     Hold("Rain Caller");

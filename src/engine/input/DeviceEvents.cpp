@@ -49,7 +49,7 @@ void OnFinger(Input& input, const SDL_TouchFingerEvent& event) {
 void OnMouseButton(Input& input, const SDL_MouseButtonEvent& event) {
     if (event.which == SDL_TOUCH_MOUSEID) return;
     const bool down = event.state == SDL_PRESSED;
-    if (event.button == SDL_BUTTON_RIGHT && down) input.PressSecondary();
+    if (event.button == SDL_BUTTON_RIGHT) input.SetSecondaryDown(down);
     if (event.button != SDL_BUTTON_LEFT) return;
     if (down) {
         input.FingerDown(kMouseFinger, ToPixels(event.x, event.y));

@@ -36,6 +36,7 @@ void Input::FingerUp(int id) {
 void Input::CancelFingers() {
     pending.clear();
     keysHeld.fill(0);
+    secondaryDown = false;
     for (const Touch& touch : touches) pending.push_back({touch.id, TouchPhase::Cancelled, {}});
 }
 
@@ -65,6 +66,7 @@ int& Input::HeldCount(KeyCode key) {
 
 void Input::BeginFrame() {
     current = std::exchange(next, {});
+    secondaryHeld = secondaryDown || current.secondaryPressed;
     std::erase_if(touches, [](const Touch& touch) { return touch.IsLifted(); });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;

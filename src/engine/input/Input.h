@@ -27,7 +27,8 @@ public:
     auto GetFingers() const { return GetTouches() | std::views::filter(std::not_fn(&Touch::fromKey)); }
     /// Where the last finger or the mouse was seen, in screen pixels.
     Vec2 GetPointerPosition() const { return pointerPosition; }
-    bool WasSecondaryPressed() const { return current.secondaryPressed; }
+    /// The secondary mouse button is down, or went down and up again, in this frame.
+    bool IsSecondaryHeld() const { return secondaryHeld; }
     /// The wheel's turn in this frame, in notches away from the player.
     float GetWheel() const { return current.wheel; }
     /// The wheel as a pinch: by how many pixels two fingers would have spread in this frame.
@@ -56,7 +57,10 @@ public:
     void Type(std::string_view text) { next.typed += text; }
     void Hover(Vec2 position) { pointerPosition = position; }
     void TurnWheel(float notches) { next.wheel += notches; }
-    void PressSecondary() { next.secondaryPressed = true; }
+    void SetSecondaryDown(bool down) {
+        secondaryDown = down;
+        next.secondaryPressed |= down;
+    }
 
     void BeginFrame();
 
@@ -84,6 +88,8 @@ private:
     Vec2 pointerPosition;
     KeyLocator keyLocator;
     std::array<int, kKeyCodeCount> keysHeld{};  ///< Physical keys down, for each code that holds a button.
+    bool secondaryDown = false;                 ///< As the device last reported it.
+    bool secondaryHeld = false;
     bool typing = false;
 };
 

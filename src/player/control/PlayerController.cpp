@@ -73,7 +73,7 @@ void PlayerController::UseBlocks() {
 }
 
 void PlayerController::Consume() {
-    if (blockInteractor->IsHeldOnNothing() || GetEngine().GetInput().WasSecondaryPressed()) {
+    if (blockInteractor->IsHeldOnNothing() || GetEngine().GetInput().IsSecondaryHeld()) {
         eating->Press(GetInventory().GetHeld());
     } else {
         eating->Stop();
