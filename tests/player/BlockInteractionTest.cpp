@@ -43,6 +43,21 @@ TEST_F(BlockInteractionTest, ABlockNeedsReachSupportAndRoom) {
     EXPECT_EQ(Count("Dirt"), 4);
 }
 
+TEST_F(BlockInteractionTest, NoBlockGoesIntoTheBodyEvenWhereItStandsInWater) {
+    const Cell feet{-3, 2};
+    ASSERT_NEAR(Position().x, feet.x, 0.1f);
+    for (int x : {feet.x - 1, feet.x + 1}) {
+        for (int y : {2, 3, 4}) Place("Dirt", Cell{x, y});
+    }
+    for (Cell body : {feet, feet.Above()}) Place("WaterBlock", body);
+    Hold("Dirt", 5);
+    for (Cell body : {feet, feet.Above()}) {
+        driver->Tap(body);
+        EXPECT_EQ(NameAt(body), "WaterBlock");
+    }
+    EXPECT_EQ(Count("Dirt"), 5);
+}
+
 TEST_F(BlockInteractionTest, AMouseCanPlaceWhileAKeyWalksAndOneTapUsesOneItem) {
     Hold("Dirt", 5);
     Keys().KeyDown(KeyCode::Left);

@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "inventory/PlayerInventory.h"
 #include "player/Player.h"
+#include "player/body/PlayerProbes.h"
 #include "player/character/CharacterAnimations.h"
 #include "player/touch/BlockInteraction.h"
 #include "world/Buckets.h"
@@ -20,6 +21,13 @@ constexpr float pubMinMiningDistance = 1;
 constexpr float kDragCells = 0.5f;
 constexpr float kPlaceVolume = 0.8f;
 constexpr double kBucketPause = 0.2;
+
+/// The body of a player at that position overlaps the cell.
+bool IsInBody(Vec2 playerPosition, Cell cell) {
+    const Vec2 apart = cell.Centre() - (playerPosition + PlayerProbes::kBodyOffset);
+    const Vec2 reach = (PlayerProbes::kBodySize + Vec2{1, 1}) / 2;
+    return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+}
 
 void ClearFluid(Site site) {
     if (GetWorld().GetTile(site)) GetWorld().RemoveFluidTile(site);
@@ -65,8 +73,12 @@ bool BlockInteraction::CanPlaceAt(Site site, const BlockBase& block) const {
     const bool keepsClear = site.layer == kMainLayer && !(fluid && fluid->block->isTrigger);
     const float minMiningDistance = keepsClear ? pubMinMiningDistance : 0;
     const Vec2 centre = site.cell.Centre();
-    return IsInReach(centre) &&
-           (block.isTrigger || Distance(playerRef.GetPosition(), centre) > minMiningDistance);
+    if (!IsInReach(centre)) return false;
+    if (block.isTrigger) return true;
+    // Water or lava lets a block in closer, but never into the body, which it would shut in.
+    const Vec2 player = playerRef.GetPosition();
+    return Distance(player, centre) > minMiningDistance &&
+           !(site.layer == kMainLayer && IsInBody(player, site.cell));
 }
 
 bool BlockInteraction::PlaceItem(Site site, const BlockBase& block) {
