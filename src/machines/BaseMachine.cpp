@@ -37,6 +37,10 @@ void BaseMachine::SetUp() {
 
 void BaseMachine::onDeactivate() {
     inputItems.Spill(GetSite());
+    // An ended cycle whose products wait for room has used up its ingredients: they come back instead.
+    if (cycle.HasEnded()) {
+        for (const ItemAndAmount& line : GetRecipe().recipeItems) Drop(line);
+    }
 }
 
 bool BaseMachine::Interact(const ItemBase& /*item*/, float /*metaData*/) {

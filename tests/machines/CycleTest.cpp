@@ -129,6 +129,18 @@ TEST_F(CycleTest, RemovalSpillsInputsAndOutputs) {
     EXPECT_THAT(Drops(), testing::UnorderedElementsAre(Stack("Sand", 2), Stack("Glass", 1)));
 }
 
+TEST_F(CycleTest, RemovalGivesBackWhatAJobWaitingForRoomUsedUp) {
+    BlockOutputs();
+    Fill(kSite, "Sand", 1);
+    Charge();
+    RunCycles();
+    ASSERT_TRUE(Machine().GetCycle().HasEnded());
+    GetWorld().RemoveTile(kSite);
+    Run(0.1s);
+    EXPECT_EQ(Spilled("Sand"), 1);
+    EXPECT_EQ(Spilled("Glass"), 0);
+}
+
 TEST_F(MachineTest, EveryMachineOpensASoundWindow) {
     for (const ItemBase* item : GetData().ReturnAllItems()) {
         if (!item->As<MachineBase>()) continue;
