@@ -2,7 +2,6 @@
 
 #include "core/CanvasOrder.h"
 #include "core/Scenes.h"
-#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widgets.h"
 #include "environment/EffectsManager.h"
@@ -36,7 +35,7 @@ void PauseMenu::OnCreate() {
     column.Add<ProfileButtons>("pause");
     auto& exits = column.Add<ButtonPair>();
     exits.AddButton("pause.main_menu", Tr("Main menu"), "icon_home", MainMenu);
-    exits.AddButton("pause.quit", Tr("Quit game"), "icon_power", [] { GetEngine().Quit(); });
+    exits.AddButton("pause.quit", Tr("Quit game"), "icon_power", SaveAndQuit);
 }
 
 void PauseMenu::SetShown(bool shown) {

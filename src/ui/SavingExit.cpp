@@ -7,16 +7,28 @@
 
 namespace brindlecot {
 
+namespace {
+
+/// When the save fails, the game manager tells the player why.
+bool Save() {
+    EventManager::TriggerEvent(Events::kSaveGame);
+    return GameManager::instance->IsGameSaved();
+}
+
+}  // namespace
+
 void SaveAndExitTo(int sceneIndex) {
     SendMessage("Saving and exiting to menu...");
-    EventManager::TriggerEvent(Events::kSaveGame);
-    // The game manager has told the player why; the world stays open.
-    if (!GameManager::instance->IsGameSaved()) return;
+    if (!Save()) return;
 
     GetEngine().GetClock().SetTimeScale(1);
     EventManager::TriggerEvent(Events::kResetCrafting);
     EventManager::TriggerEvent(Events::kQuitting);
     GetEngine().GetScenes().LoadScene(sceneIndex);
+}
+
+void SaveAndQuit() {
+    if (Save()) GetEngine().Quit();
 }
 
 }  // namespace brindlecot

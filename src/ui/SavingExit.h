@@ -6,4 +6,8 @@ namespace brindlecot {
 /// world goes on as it was.
 void SaveAndExitTo(int sceneIndex);
 
+/// Saves the running world and quits the app, which saves once more on its way out. When the first save
+/// fails, the player is told and the world goes on as it was.
+void SaveAndQuit();
+
 }  // namespace brindlecot

@@ -73,13 +73,18 @@ TEST_F(PauseMenuTest, WhenTheSaveFailsThePlayerStaysAndIsTold) {
     const std::filesystem::path file = config.dataFolder / kWorldName;
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "in the way");
-    Tap("pause.main_menu");
-    EXPECT_THAT(happened, ElementsAre("lit", "SaveGame"));
-    EXPECT_EQ(message, Localised("save.failed"));
+    for (const char* exit : {"pause.main_menu", "pause.quit"}) {
+        message.clear();
+        Tap(exit);
+        EXPECT_EQ(message, Localised("save.failed")) << exit;
+        EXPECT_EQ(ActiveScene(), Scenes::kSurvival) << exit;
+        EXPECT_FALSE(GetEngine().IsQuitting()) << exit;
+    }
+    EXPECT_THAT(happened, ElementsAre("lit", "SaveGame", "SaveGame"));
 
     std::filesystem::remove_all(file);
-    Tap("pause.main_menu");
-    EXPECT_EQ(ActiveScene(), Scenes::kMenu);
+    Tap("pause.quit");
+    EXPECT_TRUE(GetEngine().IsQuitting());
     EXPECT_NE(WorldFiles::Load(kWorldName), nullptr);
 }
 
