@@ -21,6 +21,7 @@
 #include "player/character/SkinManager.h"
 #include "player/display/RespawnGrid.h"
 #include "save/GameManager.h"
+#include "world/WorldManager.h"
 
 namespace brindlecot {
 namespace {
@@ -106,22 +107,23 @@ void Player::LoadStats() {
     if (ActiveSave().WasSaved()) {
         Teleport(saved.playerPosition.ToVec2());
     } else {
-        StandOnTheMiddleColumn();
+        // Dropping from the spawn point would hurt.
+        Teleport(GroundBelow({0, originalSpawnPoint.y}));
     }
     restored = true;
 }
 
-// Dropping from the spawn point would hurt.
-void Player::StandOnTheMiddleColumn() {
-    constexpr Vec2 kAbove{0, originalSpawnPoint.y};
-    const Convex box = Convex::Box(kAbove + PlayerProbes::kBodyOffset, PlayerProbes::kBodySize);
+Vec2 Player::GroundBelow(Vec2 point) {
+    const ILighting* lighting = GetWorld().links.lighting.Get();
+    const float depth = point.y - static_cast<float>(lighting ? lighting->GetBottomRow() : 0) + 1;
+    const Convex box = Convex::Box(point + PlayerProbes::kBodyOffset, PlayerProbes::kBodySize);
     Hit ground;
     const bool found =
-        !GetEngine()
-             .GetPhysics()
-             .Cast(box, {0, -1}, kAbove.y, QueryFilter::Solids(MaskOf(kMainLayer)), {&ground, 1})
-             .empty();
-    Teleport(kAbove - Vec2{0, found ? ground.distance - kRestingGap : 0});
+        depth > 0 && !GetEngine()
+                          .GetPhysics()
+                          .Cast(box, {0, -1}, depth, QueryFilter::Solids(MaskOf(kMainLayer)), {&ground, 1})
+                          .empty();
+    return point - Vec2{0, found ? ground.distance - kRestingGap : 0};
 }
 
 void Player::ContributeTo(SavedList& save) {

@@ -46,8 +46,9 @@ public:
     /// Closes the inventory, raises "PlayerDead" and saves.
     void KillPlayer(Death death = Death::New);
 
-    /// The death screen's button: respawns at the spawn point.
-    void RespawnDelay() { RespawnPlayer(spawnPosition); }
+    /// The death screen's button: respawns on the ground below the spawn point, since a long fall would
+    /// outlast the grace that follows a respawn.
+    void RespawnDelay() { RespawnPlayer(GroundBelow(spawnPosition)); }
 
     /// Brings a dead player back for the price of the whole inventory or of one stack, and saves.
     void RespawnPlayer(Vec2 respawnLocation);
@@ -69,7 +70,9 @@ private:
     void AddParts();
     void ListenToWorld();
     void LoadStats();
-    void StandOnTheMiddleColumn();
+    /// Where a body let go at the point comes to rest on the main layer, or the point itself when nothing
+    /// lies below it.
+    static Vec2 GroundBelow(Vec2 point);
     void ContributeTo(SavedList& save) override;
     void OnInventoryLoaded();
     static void PayForRespawn();

@@ -113,6 +113,12 @@ TEST_F(PlayerVitalsTest, ARespawnLandsUnhurtAtTheBedOrTheSpawnPoint) {
     EXPECT_LT(Distance(Position(), {0.5f, kStanding}), 0.02);
     EXPECT_EQ(Vitals().GetHealth(), 10);
     EXPECT_EQ(Vitals().GetHunger(), 5);
+
+    // Far longer a fall than the grace after a respawn would last.
+    EventManager::TriggerEventWithParameter(Events::kSetPlayerSpawn, {4, 40}, kMainLayer);
+    DieAndRespawn();
+    EXPECT_LT(Distance(Position(), {4, kStanding}), 0.02);
+    EXPECT_EQ(Vitals().GetHealth(), 10);
 }
 
 TEST_F(PlayerVitalsTest, AReloadKeepsPlaceHealthAndHungerAndEvenADeathWithBothAtZeroCountedOnce) {
