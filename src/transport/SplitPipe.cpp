@@ -40,20 +40,24 @@ void SplitPipe::UpdateSelf() {
 }
 
 // Whole passes over both outputs, so a tick may move one unit more than the rate. Once in a tick, unless an
-// output has refused, the one that took the latest unit is passed over.
+// output has refused, the one that took the latest unit is passed over; when the other then refuses too, it
+// is offered the unit after all, so that one full output never stops the pipe.
 bool SplitPipe::PushUnits() {
     bool maySkip = true;
     for (int moved = 0; moved < GetDefinition().transferRate;) {
         const int before = moved;
+        bool skipped = false;
         for (int output : {0, 1}) {
-            if (!(maySkip && output == last_moved_too) && AttemptToMove(output)) {
+            if (maySkip && output == last_moved_too) {
+                skipped = true;
+            } else if (AttemptToMove(output)) {
                 ++moved;
                 last_moved_too = output;
-            } else {
-                maySkip = false;
+                continue;
             }
+            maySkip = false;
         }
-        if (moved == before) return false;
+        if (moved == before && !skipped) return false;
     }
     return true;
 }

@@ -78,6 +78,20 @@ TEST_F(ItemPipeTest, ASplitPipeSharesEvenlyBetweenThePairTheWrenchChose) {
     }
 }
 
+TEST_F(ItemPipeTest, ASplitPipeFeedsEitherOutputAloneWhenTheOtherIsFull) {
+    Place("Basic Split Pipe", kPipe);
+    for (const auto& [full, open] : {std::pair{RIGHT, LEFT}, std::pair{LEFT, RIGHT}}) {
+        PlaceChests(kPipe, {LEFT, RIGHT});
+        auto& chest = BlockAt<IItemInput>(kPipe.Toward(full));
+        while (!chest.IsFullWithItem(Item("Gravel").itemID, 0))
+            ASSERT_TRUE(chest.AddItem(Item("Gravel"), UP, 0));
+        Fill(kPipe, "Dirt", 10);
+        Run(12s);
+        EXPECT_EQ(In(open, "Dirt"), 10) << "with the " << EnumName(full) << " chest full";
+        for (FacingDirect side : {LEFT, RIGHT}) GetWorld().RemoveTile(kPipe.Toward(side));
+    }
+}
+
 TEST_F(ItemPipeTest, AFilterSetInItsWindowBeatsAnEarlierOpenSideAndShutsOutOtherItems) {
     Place("Basic Filter Pipe", Site{{-1, 3}});
     const Site filter{{-1, 3}};
