@@ -89,6 +89,22 @@ TEST_F(HandBlockTest, ACrucibleMeltsFourTimesAsFastWhileTheFurnaceBelowBurns) {
     EXPECT_TRUE(BlockAt<Crucible>(kSite).IsIdle());
 }
 
+TEST_F(HandBlockTest, ACrucibleMeltsNoMoreThanItsStoneIsWorthWhenATorchGivesWayToAFurnace) {
+    Build<Crucible>("Crucible");
+    Offer("Stone", 2);
+    Place("Stone", kSite.Below().Below());
+    Place("Torch", kSite.Below());
+    Run(10s);
+    ASSERT_EQ(Lava(), 250);
+    GetWorld().RemoveTile(kSite.Below());
+    Place("Stone Furnace", kSite.Below());
+    Settle();
+    BlockAt<FueledMachine>(kSite.Below()).GetInputs().Set(1, Units("Coal"));
+    Fill(kSite.Below(), "Sand", 1);
+    Run(3s);
+    EXPECT_EQ(Lava(), 500);
+}
+
 TEST_F(HandBlockTest, ABarrelCompostsForSixteenSecondsOfWhichOneSaveKeepsThePartDone) {
     Build<Barrel>("Barrel");
     EXPECT_EQ(Offer("Apple", 4), 3);

@@ -100,7 +100,8 @@ void Crucible::CancelConversion() {
     CancelTimer(kMeltTimer);
 }
 
-// The lava is worked out afresh from the count of steps, so a change of heat source rescales it.
+// The lava is worked out afresh from the count of steps, so a change of heat source rescales it; but never
+// beyond what the stone put in is worth, which steps counted at a slower heat would otherwise exceed.
 void Crucible::ConvertToLiquid() {
     if (!HasSomethingToMelt()) {
         record->tempLiquidAmount = 0;
@@ -110,7 +111,8 @@ void Crucible::ConvertToLiquid() {
     ++record->liquidCounter;
     const float lavaPerStep =
         GetWorth(GetRecipe(), GetUsedItem().itemID) / (kBaseConversionTime * *heatSourceModifier);
-    record->liquidAmount = std::clamp(record->liquidCounter * lavaPerStep, 0.0f, kMaxLiquidAmount);
+    record->liquidAmount = std::clamp(record->liquidCounter * lavaPerStep, 0.0f,
+                                      std::min(record->predictedLiquidAmount, kMaxLiquidAmount));
     ShowContents();
     if (GetLiquid() < kMaxLiquidAmount) return;
     record->liquidCounter = 0;
