@@ -23,6 +23,25 @@ TEST_F(BlockInteractionTest, OnlyASuitableToolBreaksAtItsFullSpeed) {
     EXPECT_EQ(Total("Stone"), 3);
 }
 
+TEST_F(BlockInteractionTest, ALongTouchPoursAndPlacesNothingWhereItIsLifted) {
+    const char* bucket = "Clay Lava Bucket";
+    Hold(bucket);
+    Place("Stone", kNear);
+    Mine(kNear);
+    EXPECT_EQ(NameAt(kNear), "");
+    EXPECT_EQ(Count(bucket), 1);
+
+    Hold("Dirt", 2);
+    Place("Stone", kNear.Below());
+    driver->Down(0, kNear.Below());
+    Run(0.5s);
+    driver->Move(0, kNear);
+    driver->Up(0);
+    Run(0.4s);
+    EXPECT_EQ(NameAt(kNear), "");
+    EXPECT_EQ(Count("Dirt"), 2);
+}
+
 TEST_F(BlockInteractionTest, AHalfBrokenBlockResumesUnlessAnotherWasTouched) {
     Place("Stone", kNear);
     driver->Hold(kNear, 2.2);
@@ -41,6 +60,15 @@ TEST_F(BlockInteractionTest, ABlockNeedsReachSupportAndRoom) {
     driver->Tap(kNear);
     EXPECT_EQ(NameAt(kNear), "Dirt");
     EXPECT_EQ(Count("Dirt"), 4);
+}
+
+TEST_F(BlockInteractionTest, ABlockWithNothingToStandOnLeavesTheWaterItWasAimedAt) {
+    const Cell inTheAir{-1, 4};
+    Place("WaterBlock", inTheAir);
+    Hold("Dirt", 1);
+    driver->Tap(inTheAir);
+    EXPECT_EQ(NameAt(inTheAir), "WaterBlock");
+    EXPECT_EQ(Count("Dirt"), 1);
 }
 
 TEST_F(BlockInteractionTest, NoBlockGoesIntoTheBodyEvenWhereItStandsInWater) {

@@ -49,7 +49,8 @@ bool BlockInteraction::TouchFreeCell(Site site, const ItemAndAmount& held) {
         StopWork();
         return false;
     }
-    if (!HasLeftUsedCell()) return false;
+    // A long touch works on blocks, or eats: where it is lifted, nothing is placed or poured.
+    if (touch.HasEndedHold() || !HasLeftUsedCell()) return false;
     if (Buckets::Find(held.item->itemID)) {
         PourBucket(site, held);
         return false;
@@ -59,7 +60,6 @@ bool BlockInteraction::TouchFreeCell(Site site, const ItemAndAmount& held) {
     const BlockBase& block = *held.item->As<BlockBase>();
     if (!CanPlaceAt(site, block)) return false;
     if (block.itemType == ItemTypes::PLANTS) return Plant(site, held);
-    ClearFluid(site);
     return !HasTimer(kResetLiquidPickup) && PlaceItem(site, block);
 }
 
@@ -81,8 +81,10 @@ bool BlockInteraction::CanPlaceAt(Site site, const BlockBase& block) const {
            !(site.layer == kMainLayer && IsInBody(player, site.cell));
 }
 
+// A liquid in the cell gives way only to a block that is placed.
 bool BlockInteraction::PlaceItem(Site site, const BlockBase& block) {
     if (!Placement::CanStand(site, block)) return false;
+    ClearFluid(site);
     playerRef.GetAnimator().Play(CharacterAnimations::kPlaceItem, 0);
     GetWorld().PlaceBlock(site, block);
     GetWorld().links.sounds->PlayNewSoundEffect(SoundEffect::BlockPlaced, kPlaceVolume, 1, false,
