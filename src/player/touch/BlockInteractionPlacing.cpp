@@ -2,6 +2,7 @@
 #include "core/EventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/math/Rect.h"
 #include "inventory/PlayerInventory.h"
 #include "player/Player.h"
 #include "player/body/PlayerProbes.h"
@@ -24,9 +25,8 @@ constexpr double kBucketPause = 0.2;
 
 /// The body of a player at that position overlaps the cell.
 bool IsInBody(Vec2 playerPosition, Cell cell) {
-    const Vec2 apart = cell.Centre() - (playerPosition + PlayerProbes::kBodyOffset);
-    const Vec2 reach = (PlayerProbes::kBodySize + Vec2{1, 1}) / 2;
-    return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+    const Rect body = Rect::Around(playerPosition + PlayerProbes::kBodyOffset, PlayerProbes::kBodySize);
+    return body.Overlaps(Rect::Around(cell.Centre(), {1, 1}));
 }
 
 void ClearFluid(Site site) {
