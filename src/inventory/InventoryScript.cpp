@@ -66,6 +66,12 @@ bool InventoryScript::UseItemInMainInventories(int itemNumber, float metaData, b
            player.GetToolbar().UseItem(itemNumber, metaData);
 }
 
+bool InventoryScript::ExchangeOne(int usedID, float metaData, std::optional<int> givenID) {
+    if (!UseItemInMainInventories(usedID, metaData, true)) return false;
+    if (givenID) AddItem(*givenID, kChoose, 0);
+    return true;
+}
+
 void InventoryScript::UseMultipleItems(int itemNum, int quantity, float metaData, bool metaSpecific) {
     for (int unit = 0; unit < quantity; ++unit) UseItemInMainInventories(itemNum, metaData, metaSpecific);
 }

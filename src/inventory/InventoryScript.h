@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Handle.h"
 #include "inventory/SlotStore.h"
@@ -45,6 +46,9 @@ public:
     bool UseItemInSlot(int slot);
     /// Takes one unit from this grid, or else one with exactly that metaData from the toolbar.
     bool UseItemInMainInventories(int itemNumber, float metaData, bool metaSpecific);
+    /// Takes one unit as `UseItemInMainInventories` does and adds one of `givenID` in its place, as for a
+    /// bucket filled or emptied; false, with nothing changed, when there is no such unit.
+    bool ExchangeOne(int usedID, float metaData, std::optional<int> givenID);
     void UseMultipleItems(int itemNum, int quantity, float metaData, bool metaSpecific);
     /// Removes the first stack of exactly that amount, or else that many units from the first larger one.
     void RemoveItemStack(int itemNumber, int amount, float metaData);

@@ -15,9 +15,9 @@ class ProgressBar;
 /// shown anew in every frame, and they are never asked once the window is closed or its owner gone.
 ///
 ///     WindowArea work = window.GetBody().AddRow();
-///     work.AddColumn().AddSlot(inputs, 0, Tr("Input")).AddFire([this] { return GetFuelLeft(); });
-///     work.AddArrow([this] { return GetProgress(); }).AddSlots(outputs, Tr("Output"), 2);
-///     window.GetBody().AddEnergy([this] { return powerStored; }, maxPowerStorage);
+///     work.AddColumn().AddSlot(inputs, 0, Tr("Input")).AddFire([this] { return fire.GetShareLeft(); });
+///     work.AddArrow([this] { return GetCycle().GetProgress(); }).AddSlots(outputs, Tr("Output"), 2);
+///     window.GetBody().AddEnergy([this] { return energy.GetStored(); }, energy.GetCapacity());
 ///
 /// Slots have the ids "window.0", "window.1"..., counting on from store to store in the order in which the
 /// stores are first shown.

@@ -7,6 +7,7 @@
 #include "engine/graphics/Atlas.h"
 #include "environment/Roof.h"
 #include "environment/WeatherManager.h"
+#include "inventory/PlayerInventory.h"
 #include "machines/RecipeTable.h"
 #include "world/Buckets.h"
 
@@ -51,7 +52,8 @@ bool Barrel::Use(const ItemBase& item, float metaData) {
     if (record->containsClay) {
         TakeClay();
     } else if (const Buckets::Filled* bucket = Buckets::Find(item.itemID, LiquidType::WATER)) {
-        if (SwapBucket(item, metaData, bucket->emptyID)) record->waterAmount = kFullOfWater;
+        if (GetInventory().GetBag().ExchangeOne(item.itemID, metaData, bucket->emptyID))
+            record->waterAmount = kFullOfWater;
     } else if (record->finishedComposting) {
         TakeCompost();
     } else {
@@ -67,7 +69,7 @@ bool Barrel::UseWater(const ItemBase& item, float metaData) {
         return true;
     }
     const std::optional<int> filled = Buckets::Fill(item.itemID, LiquidType::WATER);
-    if (filled && SwapBucket(item, metaData, *filled)) record->waterAmount = 0;
+    if (filled && GetInventory().GetBag().ExchangeOne(item.itemID, metaData, filled)) record->waterAmount = 0;
     return false;
 }
 

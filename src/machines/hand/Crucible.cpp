@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/interfaces/LiquidExchange.h"
 #include "engine/graphics/Atlas.h"
+#include "inventory/PlayerInventory.h"
 #include "machines/FueledMachine.h"
 #include "machines/RecipeTable.h"
 #include "world/Buckets.h"
@@ -73,7 +74,7 @@ bool Crucible::Load(const ItemBase& item) {
 
 void Crucible::TakeLiquid(const ItemBase& bucket, float metaData) {
     const std::optional<int> filled = Buckets::Fill(bucket.itemID, LiquidType::LAVA);
-    if (!filled || !SwapBucket(bucket, metaData, *filled)) return;
+    if (!filled || !GetInventory().GetBag().ExchangeOne(bucket.itemID, metaData, filled)) return;
     record->liquidAmount = 0;
     record->predictedLiquidAmount = 0;
     Jolt();

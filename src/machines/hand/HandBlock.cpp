@@ -6,7 +6,6 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "environment/VFXManager.h"
-#include "inventory/PlayerInventory.h"
 #include "world/TileObject.h"
 #include "world/WorldManager.h"
 
@@ -59,13 +58,6 @@ void HandBlock::OnFrame() {
 void HandBlock::EjectItem(const ItemAndAmount& stack) const {
     GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, GetPosition() + kRim,
                                GetSite().layer);
-}
-
-bool HandBlock::SwapBucket(const ItemBase& held, float metaData, int returnedID) {
-    InventoryScript& bag = GetInventory().GetBag();
-    if (!bag.UseItemInMainInventories(held.itemID, metaData, true)) return false;
-    bag.AddItem(returnedID, InventoryScript::kChoose, 0);
-    return true;
 }
 
 SpriteRenderer& HandBlock::AddPicture(std::string name, const Sprite* sprite) const {

@@ -24,8 +24,6 @@ protected:
 
     /// Throws a stack out at the rim.
     void EjectItem(const ItemAndAmount& stack) const;
-    /// Takes one such bucket from the player and gives another back; false when the player has none.
-    [[nodiscard]] static bool SwapBucket(const ItemBase& held, float metaData, int returnedID);
 
     Fill* contents = nullptr;
     /// What the contents are turning into.

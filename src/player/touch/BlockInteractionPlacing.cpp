@@ -17,7 +17,7 @@ namespace brindlecot {
 
 namespace {
 
-/// Keeps solid blocks out of the player's body.
+/// The least distance from the player at which a solid block is placed on the main layer.
 constexpr float pubMinMiningDistance = 1;
 constexpr float kDragCells = 0.5f;
 constexpr float kPlaceVolume = 0.8f;
@@ -31,14 +31,6 @@ bool IsInBody(Vec2 playerPosition, Cell cell) {
 
 void ClearFluid(Site site) {
     if (GetWorld().GetTile(site)) GetWorld().RemoveFluidTile(site);
-}
-
-/// Takes the held bucket from the bag, or else the toolbar, and adds the bucket it turns into, if any, as the
-/// bag adds a pickup.
-void SwapHeldBucket(const ItemAndAmount& held, std::optional<int> itemID) {
-    InventoryScript& bag = GetInventory().GetBag();
-    bag.UseItemInMainInventories(held.item->itemID, held.metaData, true);
-    if (itemID) bag.AddItem(*itemID, InventoryScript::kChoose, 0);
 }
 
 }  // namespace
@@ -103,9 +95,8 @@ bool BlockInteraction::Plant(Site site, const ItemAndAmount& held) {
 
 void BlockInteraction::FillBucket(Site site, const ItemAndAmount& held) {
     const std::optional<int> filled = Buckets::Fill(held.item->itemID, Fluids::IsSourceBlock(site));
-    if (!filled) return;
+    if (!filled || !GetInventory().GetBag().ExchangeOne(held.item->itemID, held.metaData, filled)) return;
     GetWorld().RemoveFluidTile(site);
-    SwapHeldBucket(held, filled);
     StartTimer(kResetLiquidPickup, kBucketPause, [] {});
 }
 
@@ -113,9 +104,10 @@ void BlockInteraction::PourBucket(Site site, const ItemAndAmount& held) {
     const Buckets::Filled& bucket = *Buckets::Find(held.item->itemID);
     const BlockBase& fluid = *GetData().Item(bucket.GetBlockID()).As<BlockBase>();
     if (HasTimer(kResetLiquidPickup) || HasTimer(kResetLiquidPlaced) || !CanPlaceAt(site, fluid)) return;
+    const std::optional<int> emptied = bucket.usedUp ? std::nullopt : std::optional(bucket.emptyID);
+    if (!GetInventory().GetBag().ExchangeOne(held.item->itemID, held.metaData, emptied)) return;
     ClearFluid(site);
     GetWorld().PlaceBlock(site, fluid);
-    SwapHeldBucket(held, bucket.usedUp ? std::nullopt : std::optional(bucket.emptyID));
     SpendTouch();
     StartTimer(kResetLiquidPlaced, kBucketPause, [] {});
 }
