@@ -4,6 +4,8 @@
 
 #include "core/EventManager.h"
 #include "world/DropObject.h"
+#include "world/Placement.h"
+#include "world/WorldManager.h"
 
 namespace brindlecot {
 
@@ -12,6 +14,11 @@ namespace {
 // A drop whose spot is taken by another kind moves up by steps, and may then join its own kind nearby.
 constexpr float kStep = 0.1f;
 constexpr float kMergeDistance = 2;
+
+bool IsInSolid(Vec2 point, int layer) {
+    const Tile* tile = GetWorld().GetTile({Cell::Nearest(point), layer});
+    return tile && Placement::IsSolid(*tile);
+}
 
 }  // namespace
 
@@ -29,7 +36,16 @@ void DropSpawner::Queue(const ItemAndAmount& stack, Vec2 position, int layer) {
     Vec2 spot = position;
     const auto isAtSpot = [&](const DropObjectData& drop) { return drop.position == spot; };
     DropObjectData* target = find(isAtSpot);
-    for (; target && !isSameKind(*target); target = find(isAtSpot)) spot.y += kStep;
+    while (target && !isSameKind(*target)) {
+        const Vec2 above = spot + Vec2{0, kStep};
+        // Drops pass through one another but not through blocks, so below a ceiling they share a spot.
+        if (IsInSolid(above, layer)) {
+            target = nullptr;
+            break;
+        }
+        spot = above;
+        target = find(isAtSpot);
+    }
     if (!target && spot != position) {
         target = find([&](const DropObjectData& drop) {
             return isSameKind(drop) && Distance(drop.position, spot) < kMergeDistance;

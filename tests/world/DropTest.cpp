@@ -1,4 +1,7 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "support/GameTest.h"
+#include "world/DropObject.h"
 #include "world/RandomObjectSelector.h"
 
 namespace brindlecot {
@@ -29,6 +32,27 @@ TEST_F(DropTest, ADropRestsOnItsOwnLayerAndOtherwiseFallsIntoTheKillZone) {
     GetWorld().SpawnDropObject(Item("Sand"), 0, 3, {8, 3}, kBackLayer);
     Run(10s);
     EXPECT_THAT(Drops(), UnorderedElementsAre(Stack("Dirt", 3)));
+}
+
+// Each further kind at one spot goes up a little, but never into the block above.
+TEST_F(DropTest, ManyKindsSpilledInALowRoomStayBelowItsCeiling) {
+    for (int x = 6; x <= 10; ++x) {
+        for (int y = 4; y <= 6; ++y) Place("Stone", Cell{x, y});
+    }
+    int spilled = 0;
+    for (const ItemBase* item : GetData().ReturnAllItems()) {
+        if (!item || spilled == 24) continue;
+        GetWorld().SpawnDropObject(*item, item->metaData, 1, {8, 2}, kMainLayer);
+        ++spilled;
+    }
+    Run(5s);
+    int found = 0;
+    for (const RigidBody* body : GetEngine().GetPhysics().GetBodies()) {
+        if (!body->GetObject().GetComponent<DropObject>()) continue;
+        ++found;
+        EXPECT_LT(body->GetObject().GetPosition().y, 3.5f) << body->GetObject().GetName();
+    }
+    EXPECT_EQ(found, spilled);
 }
 
 TEST_F(DropTest, WeightedDrawsKeepTheirOdds) {
