@@ -1,6 +1,7 @@
 #include "environment/LightController.h"
 
 #include <numeric>
+#include <utility>
 
 #include "core/StoredSettings.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -123,7 +124,11 @@ void LightController::OnFirstFrame() {
 }
 
 void LightController::OnLateFrame() {
-    if (!useLighting) return;
+    // Without the lighting the grid still knows the blocks, for the rain's shelter.
+    if (!useLighting) {
+        if (std::exchange(callUpdate, false)) FitGridToArea();
+        return;
+    }
     if (callUpdate) UpdateLight();
     LightBodies();
 }

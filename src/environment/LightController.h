@@ -62,8 +62,8 @@ public:
     float GetBrightness(Cell cell) const override;
     /// A block stands at the site and lets no light through.
     bool BlocksLight(Site site) const;
-    /// A block of the main layer stands in the cell or above it. Known only while the lighting is on.
-    bool IsCovered(Cell cell) const { return useLighting && grid.IsCovered(cell); }
+    /// A block of the main layer stands in the cell or above it, within the grid around the player.
+    bool IsCovered(Cell cell) const { return grid.IsCovered(cell); }
 
     /// Lights the parts by the brighter of the player's cell and the one below it. Replaces the earlier
     /// parts.

@@ -76,6 +76,18 @@ TEST_F(LightControllerTest, SunlightFallsWithoutLossAndFadesSideways) {
     EXPECT_FALSE(light.IsCovered({0, 1}));
 }
 
+TEST_F(LightControllerTest, ShelterFromTheRainIsKnownWithTheLightingSwitchedOff) {
+    RunFrames(1);
+    light.SwitchLighting(false);
+    AddFloor(0);
+    RunFrames(1);
+    EXPECT_TRUE(light.IsCovered({0, -5}));
+    EXPECT_FALSE(light.IsCovered({0, 1}));
+    light.RemoveBlock({{0, 0}});
+    RunFrames(1);
+    EXPECT_FALSE(light.IsCovered({0, -5}));
+}
+
 TEST_F(LightControllerTest, ATorchOnAnotherLayerShinesThroughTheMainCellWhateverComesAndGoesThere) {
     AddFloor(0);
     AddTorch({0, 1}, kBackLayer, 0.8f);
