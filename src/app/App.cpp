@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/Scenes.h"
 #include "core/text/LocalisationManager.h"
+#include "engine/input/DeviceEvents.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/scene/SceneManager.h"
 #include "save/GameManager.h"
@@ -39,9 +40,16 @@ App::App(EngineConfig config) : engine(std::move(config)) {
     scenes.LoadScene(Scenes::kLaunch);
 }
 
+// Away, the world stands still, as an app put aside on a phone does.
 void App::Run() {
     FramePacer pacer;
-    while (!engine.IsQuitting()) engine.RunFrame(pacer.WaitForNextFrame());
+    while (!engine.IsQuitting()) {
+        if (engine.IsSuspended()) {
+            WaitForDeviceEvent();
+            continue;
+        }
+        engine.RunFrame(pacer.WaitForNextFrame());
+    }
 }
 
 }  // namespace brindlecot

@@ -64,6 +64,8 @@ void Engine::RunFrame(double seconds) {
 }
 
 void Engine::NotifyPause(bool paused) {
+    if (std::exchange(suspended, paused) == paused) return;
+    audio->SetSuspended(paused);
     dispatcher->AppPause(paused);
 }
 

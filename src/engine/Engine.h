@@ -29,7 +29,10 @@ public:
     /// One frame that lasts `seconds` of unscaled time.
     void RunFrame(double seconds = Clock::kFrameLength);
 
+    /// The app goes away, as a minimised window does, or comes back. Away, its sound holds still, and
+    /// whoever runs the frames waits for it to come back.
     void NotifyPause(bool paused);
+    bool IsSuspended() const { return suspended; }
     void NotifyFocus(bool focused);
 
     /// Delivers OnAppQuit, once. Whoever runs the frames stops when IsQuitting is true.
@@ -58,6 +61,7 @@ private:
     Clock clock;
     Random random;
     bool quitting = false;
+    bool suspended = false;
 
     std::unique_ptr<Settings> settings;
     std::unique_ptr<Graphics> graphics;

@@ -19,7 +19,13 @@ void Audio::Open(AudioOutput output) {
     voices.clear();
     device.reset();
     device = AudioDevice::Open(output);
-    if (!device) Log::Warning("No sound device could be opened; the game is silent");
+    if (!device) return Log::Warning("No sound device could be opened; the game is silent");
+    device->SetPaused(suspended);
+}
+
+void Audio::SetSuspended(bool away) {
+    suspended = away;
+    if (device) device->SetPaused(away);
 }
 
 std::vector<float> Audio::ReadLoopback(float seconds) {

@@ -47,6 +47,8 @@ public:
     void SetListener(Handle<AudioListener> newListener) { listener = newListener; }
 
     void Update(float unscaledSeconds);
+    /// While the app is away, the device holds every sound where it is.
+    void SetSuspended(bool away);
 
 private:
     struct Voice {
@@ -64,6 +66,7 @@ private:
     std::map<std::string, int, std::less<>> playCounts;
     std::unique_ptr<AudioDevice> device;
     std::vector<Voice> voices;  ///< Declared after the device, whose channels they must give back first.
+    bool suspended = false;
 };
 
 }  // namespace brindlecot

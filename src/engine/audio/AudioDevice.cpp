@@ -63,8 +63,20 @@ std::unique_ptr<AudioChannel> AudioDevice::CreateChannel(const AudioClip& clip) 
 std::vector<float> AudioDevice::Render(float seconds) {
     const auto frames = static_cast<ALCsizei>(seconds * kLoopbackRate);
     std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
-    alcRenderSamplesSOFT(context->device.get(), samples.data(), frames);
+    if (!paused) alcRenderSamplesSOFT(context->device.get(), samples.data(), frames);
     return samples;
+}
+
+void AudioDevice::SetPaused(bool pause) {
+    if (pause == paused) return;
+    paused = pause;
+    ALCdevice* device = context->device.get();
+    if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_FALSE) return;
+    if (paused) {
+        alcDevicePauseSOFT(device);
+    } else {
+        alcDeviceResumeSOFT(device);
+    }
 }
 
 }  // namespace brindlecot

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] std::unique_ptr<AudioChannel> CreateChannel(const AudioClip& clip);
     /// Mixes the next stretch of a loopback device, left and right samples alternating.
     [[nodiscard]] std::vector<float> Render(float seconds);
+    /// Holds every sound where it is, or lets them all go on. An output that cannot pause plays on.
+    void SetPaused(bool paused);
 
 private:
     struct Context;
@@ -35,6 +37,7 @@ private:
 
     std::unique_ptr<Context> context;
     std::map<std::string, AudioBuffer> decodedClips;
+    bool paused = false;
 };
 
 }  // namespace brindlecot

@@ -81,9 +81,15 @@ void OnWindow(Engine& engine, const SDL_WindowEvent& event) {
             engine.GetInput().CancelFingers();
             engine.NotifyFocus(false);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.NotifyFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.NotifyPause(false);
+            engine.NotifyFocus(true);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED: engine.NotifyPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: engine.NotifyPause(false); break;
+        // Window managers differ in which of these, and of focus, they send on the way back.
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: engine.NotifyPause(false); break;
         default: break;
     }
 }
@@ -121,6 +127,11 @@ void PollDeviceEvents() {
     Engine& engine = GetEngine();
     FollowTyping(engine.GetInput());
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) OnEvent(engine, event);
+}
+
+void WaitForDeviceEvent() {
+    constexpr int kPatienceMs = 100;
+    if (SDL_Event event; SDL_WaitEventTimeout(&event, kPatienceMs) != 0) OnEvent(GetEngine(), event);
 }
 
 }  // namespace brindlecot

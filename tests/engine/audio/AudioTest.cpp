@@ -41,6 +41,17 @@ TEST_F(AudioTest, ALoopIsHeardUntilItsObjectIsDestroyed) {
     EXPECT_TRUE(IsSilent());
 }
 
+TEST_F(AudioTest, WhileTheAppIsAwayItsSoundHoldsStillAndGoesOnWhenItComesBack) {
+    audio.Open(AudioOutput::Loopback);
+    ListenToLoop();
+    engine.NotifyPause(true);
+    ASSERT_TRUE(engine.IsSuspended());
+    const auto away = audio.ReadLoopback(1);
+    EXPECT_TRUE(std::ranges::all_of(away, [](float sample) { return sample == 0; }));
+    engine.NotifyPause(false);
+    EXPECT_GT(Listen(1s).left, kAudible);
+}
+
 TEST_F(AudioTest, VolumeAndMixerLevelMultiplyAndOtherGroupsAreLeftAlone) {
     audio.Open(AudioOutput::Loopback);
     const float full = ListenToLoop().left;
