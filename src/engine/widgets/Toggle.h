@@ -7,7 +7,8 @@
 
 namespace brindlecot {
 
-/// A switch at the right end of a line, with its name at the left. A tap anywhere on it flips it.
+/// A switch at the end of a line, with its name at the start: at the right and the left, or mirrored for
+/// a script that runs from right to left. A tap anywhere on it flips it.
 class Toggle : public Control {
 public:
     Toggle(std::string id, Text text, bool on = false, std::function<void(bool)> onChange = {});
@@ -28,6 +29,7 @@ private:
     Label& label;
     bool on = false;
     float knobTravel = 0;
+    bool mirrored = false;
 };
 
 }  // namespace brindlecot
