@@ -3,6 +3,8 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "environment/VFXManager.h"
 #include "player/TouchFixture.h"
+#include "save/WorldFiles.h"
+#include "save/records/SavedList.h"
 #include "support/ScreenCheck.h"
 #include "ui/adverts/AdCarousel.h"
 #include "ui/hud/FPSDisplay.h"
@@ -96,6 +98,21 @@ TEST_F(HudTest, TheCreativeTooltipGoesWithTheWorkbench) {
     StartNewCreativeWorld();
     Run(2s);
     EXPECT_TRUE(driver->IsShown("hud.creative_tooltip")) << "in a new world";
+}
+
+// With a world from the first versions about, every creative world shares the tooltip, and only a creative
+// world may put it away.
+TEST_F(HudTest, AnotherModeOfWorldLeavesTheCreativeTooltipAlone) {
+    ASSERT_TRUE(WorldFiles::Save(std::string(WorldFiles::kLegacyCreativeWorld), SavedList::NewWorld(true)));
+    StartNewCreativeWorld();
+    Run(2s);
+    ASSERT_TRUE(driver->IsShown("hud.creative_tooltip"));
+    StartNewSurvivalWorld();
+    Run(2s);
+    EXPECT_NE(StoredSettings::kHasRemovedToolTip.Get(), StoredSettings::kToolTipRemoved);
+    StartNewCreativeWorld();
+    Run(2s);
+    EXPECT_TRUE(driver->IsShown("hud.creative_tooltip"));
 }
 
 TEST_F(HudTest, TheCreativeTooltipHangsOverTheWorkbenchAsTheViewMoves) {

@@ -37,8 +37,10 @@ void CreativeTooltip::OnCreate() {
     creativeCanvas->Add<Label>(Place::Fill(kPadding), Tr("creative.tooltip"), Theme::kText.Sized(18))
         .SetId("hud.creative_tooltip");
     creativeCanvas->SetVisible(false);
+    // Other worlds have no workbench of their own at its cell, and must not put the hint away for good.
     EventManager::StartListening(Events::kLevelLoaded, *this, [this] {
-        if (GameManager::instance->IsCreative()) ShowUnlessRemoved();
+        if (!GameManager::instance->IsCreative()) return;
+        ShowUnlessRemoved();
         WatchWorkbench();
     });
 }
@@ -54,8 +56,7 @@ void CreativeTooltip::ShowUnlessRemoved() {
 // once, also when no legacy save makes every other creative world show it again.
 void CreativeTooltip::WatchWorkbench() {
     const Tile* tile = GetWorld().GetTile(kWorkbenchSite);
-    const bool workbenchGone = !(tile && tile->block->itemID == ItemIds::kWorkbench);
-    if (workbenchGone && (HasLegacySave() || GameManager::instance->IsCreative())) return Remove();
+    if (!(tile && tile->block->itemID == ItemIds::kWorkbench)) return Remove();
     EventManager::StartListening(kWorkbenchSite.Event(CellEvent::Removed), *this, [this] { Remove(); });
 }
 
