@@ -34,5 +34,15 @@ TEST_F(GuideTest, OpensWithTheNextObjectiveInView) {
     EXPECT_NEAR(row->GetVisibleRect().h, row->GetRect().h, 1);
 }
 
+TEST_F(GuideTest, AChapterCompletedWhileTheGuideIsOpenOffersItsReward) {
+    Reach(0, 6);
+    Tap("hud.guide");
+    EXPECT_FALSE(IsShown("guide.claim"));
+    const ProgressItem& last = GetData().GetChapters()[0].progressItems.back();
+    Track(last.eventName, static_cast<float>(last.objectiveNumRequired));
+    Run(0.2s);
+    EXPECT_TRUE(IsShown("guide.claim"));
+}
+
 }  // namespace
 }  // namespace brindlecot

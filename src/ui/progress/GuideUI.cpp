@@ -120,6 +120,7 @@ void GuideUI::ChapterButtonUsed(std::size_t buttonNumber) {
 }
 
 void GuideUI::ShowObjectives() {
+    shownDone = GetProgress().CountDone(GetChapter());
     objectives->RemoveChildren();
     nextObjective = nullptr;
     const ProgressItem* next = GetProgress().FindNextObjective(GetChapter());
@@ -136,8 +137,14 @@ void GuideUI::ShowObjectives() {
     scroll->SetScroll(0);
 }
 
-// Not at once, as the lists have no size until the guide stands in its window.
+// Objectives go on being met while the guide is open. Revealing waits a frame, as the lists have no size
+// until the guide stands in its window.
 void GuideUI::Update(float /*seconds*/) {
+    if (GetProgress().CountDone(GetChapter()) != shownDone) {
+        ShowObjectives();
+        ShowRewards();
+        revealPending = true;
+    }
     if (!std::exchange(revealPending, false)) return;
     chapterList->Reveal(*chapterButtons[selectedChapterNum]);
     if (nextObjective) scroll->Reveal(*nextObjective);

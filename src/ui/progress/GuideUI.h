@@ -47,6 +47,8 @@ private:
     Dialog* tooltipPanel = nullptr;
     Tooltip* tooltip = nullptr;
     bool revealPending = false;
+    /// How many of the chapter's objectives were met when they were last shown.
+    int shownDone = 0;
 };
 
 }  // namespace brindlecot
