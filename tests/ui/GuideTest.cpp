@@ -1,4 +1,5 @@
 #include "core/EventManager.h"
+#include "player/Player.h"
 #include "support/MenuTest.h"
 #include "ui/progress/ProgressManager.h"
 
@@ -42,6 +43,14 @@ TEST_F(GuideTest, AChapterCompletedWhileTheGuideIsOpenOffersItsReward) {
     Track(last.eventName, static_cast<float>(last.objectiveNumRequired));
     Run(0.2s);
     EXPECT_TRUE(IsShown("guide.claim"));
+}
+
+TEST_F(GuideTest, TheAchievementsGoWithTheInventoryAtADeath) {
+    for (const char* id : {"hud.bag", "page.character", "character.achievements"}) Tap(id);
+    ASSERT_TRUE(IsShown("trophies"));
+    Player::instance->KillPlayer();
+    Run(0.2s);
+    EXPECT_FALSE(IsShown("trophies"));
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ void CharacterWindow::BuildWindow(BlockWindow& window) {
                                   [this](std::size_t selection) { lastChapterSelected = selection; });
 }
 
+void CharacterWindow::UiClosed() {
+    Select(Tab::Crafting);
+    achievements->Hide();
+}
+
 void CharacterWindow::BuildCharacterPage(Widget& page) {
     auto& halves = page.Add<Row>();
     auto& figure = halves.Add<Column>(Place::Width(230));

@@ -22,7 +22,8 @@ public:
 
     void BuildWindow(BlockWindow& window) override;
     void ItemsUpdated() override { UpdateCharacterArmour(); }
-    void UiClosed() override { Select(Tab::Crafting); }
+    /// Also closes the achievements, which a death can leave open over the page as it closes.
+    void UiClosed() override;
 
 private:
     enum class Tab { Character, Crafting, Guide };
