@@ -34,6 +34,21 @@ TEST_F(PlayerMovementTest, AWalkIsHeardAndHoldsStillOnTheScreen) {
     EXPECT_GE(GetEngine().GetAudio().CountPlays("step_stone"), 10);
 }
 
+TEST_F(PlayerMovementTest, TheCameraLagsBehindALongFallButKeepsThePlayerInSight) {
+    Body().Teleport({0, 150});
+    Run(0.5s);
+    const View view = Camera::GetMain()->GetView();
+    float farthest = 0;
+    for (int frame = 0; frame < 150 && !Body().IsDead(); ++frame) {
+        Run(1s / 60.0);
+        const Vec2 offset =
+            Body().GetObject().GetDrawPosition() - Camera::GetMain()->GetObject().GetPosition();
+        if (!Body().IsDead()) farthest = std::max(farthest, std::abs(offset.y));
+    }
+    EXPECT_GT(farthest, 1) << "the camera lags";
+    EXPECT_LT(farthest, view.GetWorldRect().h / 2 * 0.8f) << "but the player stays on the screen";
+}
+
 TEST_F(PlayerMovementTest, AJumpClearsOneBlockAndNotTwo) {
     Fill("Stone", {0, 2}, {1, 2});
     Fill("Stone", {2, 2}, {2, 4});

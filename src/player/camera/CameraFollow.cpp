@@ -1,5 +1,6 @@
 #include "player/camera/CameraFollow.h"
 
+#include "engine/graphics/Camera.h"
 #include "player/Player.h"
 #include "player/body/PlayerMovement.h"
 
@@ -10,6 +11,8 @@ constexpr Vec2 offset{0, 0.4f};
 constexpr float smoothSpeed = 0.5f;
 constexpr float kLeastDivisor = 4;
 constexpr float kGreatestDivisor = 100;
+/// However fast the player goes, they stay this share of the way from the middle of the view to its edge.
+constexpr float kLongestLag = 0.6f;
 
 }  // namespace
 
@@ -33,7 +36,13 @@ void CameraFollow::OnLateFrame() {
     // A long frame closes as much of the gap as the frames it stands for would have.
     const auto frames = static_cast<float>(GetEngine().GetClock().GetUnscaledDelta() / Clock::kFrameLength);
     const float share = 1 - std::pow(1 - sharePerFrame, frames);
-    GetObject().SetPosition(Lerp(GetObject().GetPosition(), GetTarget(), share));
+    const Vec2 target = GetTarget();
+    Vec2 lag = Lerp(GetObject().GetPosition(), target, share) - target;
+    if (const Camera* camera = GetObject().GetComponent<Camera>()) {
+        const Vec2 reach = camera->GetView().GetWorldRect().Size() / 2 * kLongestLag;
+        lag = {std::clamp(lag.x, -reach.x, reach.x), std::clamp(lag.y, -reach.y, reach.y)};
+    }
+    GetObject().SetPosition(target + lag);
 }
 
 Vec2 CameraFollow::GetTarget() const {

@@ -7,8 +7,8 @@ namespace brindlecot {
 
 class Player;
 
-/// Keeps its object on the living player, with a lag that grows with the player's speed. It jumps to the
-/// player when the world starts and at a respawn.
+/// Keeps its object on the living player, with a lag that grows with the player's speed but never lets the
+/// player out of its camera's view. It jumps to the player when the world starts and at a respawn.
 class CameraFollow final : public Component {
 public:
     explicit CameraFollow(Player& player) : player(player) {}
