@@ -4,6 +4,7 @@
 namespace brindlecot::CanvasOrder {
 
 enum : int {
+    kWorldNotes,    ///< Notes that hang in the world; the magnifier shows over them.
     kWorldOverlay,  ///< What belongs to the view: the magnifier, the damage flash.
     kHud,
     kInventory,

@@ -15,8 +15,8 @@ namespace brindlecot {
 namespace {
 
 constexpr Site kWorkbenchSite{{2, 2}};
-/// The middle of the hint's lower edge, from the workbench, in cells.
-constexpr Vec2 kAnchor{2.2f, 0.9f};
+/// The middle of the hint's lower edge, from the workbench, in cells: over the head of a player beside it.
+constexpr Vec2 kAnchor{2.2f, 2.4f};
 constexpr float kPadding = 16;
 
 bool HasLegacySave() {
@@ -31,7 +31,7 @@ void Store(int value) {
 }  // namespace
 
 void CreativeTooltip::OnCreate() {
-    auto& canvas = GetObject().AddComponent<Canvas>(CanvasOrder::kWorldOverlay);
+    auto& canvas = GetObject().AddComponent<Canvas>(CanvasOrder::kWorldNotes);
     creativeCanvas =
         &canvas.Add<WorldBoard>(kWorkbenchSite.cell.Centre() + kAnchor, Vec2{340, 150}, Align::Bottom);
     creativeCanvas->Add<Label>(Place::Fill(kPadding), Tr("creative.tooltip"), Theme::kText.Sized(18))

@@ -100,7 +100,7 @@ void TutorialManager::OnCreate() {
 
 void TutorialManager::AddSigns() {
     UIManager::instance->EnableLayerUI();
-    auto& canvas = GetObject().AddComponent<Canvas>(CanvasOrder::kWorldOverlay);
+    auto& canvas = GetObject().AddComponent<Canvas>(CanvasOrder::kWorldNotes);
     for (const Lesson& lesson : kLessons) {
         const std::size_t number = tutorialTexts.size();
         tutorialTexts.push_back(&canvas.Add<Sign>(lesson));
