@@ -15,6 +15,10 @@ int FingerOf(KeyCode key) {
     return -1 - static_cast<int>(key);
 }
 
+KeyCode KeyOf(const Touch& finger) {
+    return static_cast<KeyCode>(-1 - finger.id);
+}
+
 }  // namespace
 
 float Input::GetWheelPinch() const {
@@ -71,6 +75,10 @@ void Input::BeginFrame() {
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;
         touch.delta = {};
+        // A held key presses its button wherever that is now, as after the window was resized.
+        if (touch.fromKey && keyLocator) {
+            if (const auto position = keyLocator(KeyOf(touch))) touch.position = *position;
+        }
     }
     Drain(pending, spareEvents, [this](const FingerEvent& event) {
         if (!Apply(event)) pending.push_back(event);

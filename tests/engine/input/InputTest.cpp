@@ -70,6 +70,22 @@ TEST_F(InputTest, TwoKeysOfOneCodeHoldTheButtonUntilBothAreReleased) {
     EXPECT_FALSE(jump.IsPressed());
 }
 
+// A resized window lays its buttons out anew while a key is held.
+TEST_F(InputTest, AHeldKeyFollowsItsButtonWhenItMovesAndClicksItAtTheEnd) {
+    int clicks = 0;
+    auto& right = canvas.Add<Button>(Box(0, 0), "right", "Right", [&clicks] { ++clicks; });
+    right.BindKey(KeyCode::Right);
+    input.KeyDown(KeyCode::Right);
+    RunFrames(1);
+    right.SetPlace(Box(600, 300));
+    RunFrames(2);
+    EXPECT_TRUE(right.IsPressed());
+    input.KeyUp(KeyCode::Right);
+    RunFrames(2);
+    EXPECT_FALSE(right.IsPressed());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InputTest, TheWheelScrollsAListUnderThePointerAndPinchesElsewhere) {
     auto& scroll = canvas.Add<ScrollView>(Box(0, 0));
     scroll.Add(Place::Height(1000));
