@@ -3,8 +3,10 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -100,6 +102,21 @@ Image Image::Resized(int newWidth, int newHeight) const {
         for (int x = 0; x < newWidth; ++x) result.At(x, y) = Sample(*this, Taps(x, newWidth, width), rows);
     }
     return result;
+}
+
+Image Image::Covering(int newWidth, int newHeight) const {
+    if (IsEmpty() || newWidth < 1 || newHeight < 1) return {};
+    const bool tooWide = std::int64_t{width} * newHeight > std::int64_t{height} * newWidth;
+    const int keptWidth = tooWide ? std::max(1, height * newWidth / newHeight) : width;
+    const int keptHeight = tooWide ? height : std::max(1, width * newHeight / newWidth);
+    const int left = (width - keptWidth) / 2;
+    const int top = (height - keptHeight) / 2;
+    Image kept(keptWidth, keptHeight);
+    for (int y = 0; y < keptHeight; ++y) {
+        const auto row = GetPixels().subspan(static_cast<std::size_t>((top + y) * width + left), keptWidth);
+        std::ranges::copy(row, kept.GetPixels().begin() + static_cast<std::ptrdiff_t>(y) * keptWidth);
+    }
+    return kept.Resized(newWidth, newHeight);
 }
 
 }  // namespace brindlecot

@@ -42,6 +42,8 @@ public:
 
     /// Bilinear; a picture that shrinks a lot is halved first, so that no pixel is skipped.
     Image Resized(int newWidth, int newHeight) const;
+    /// Scaled evenly to cover that size, with what sticks out cut off equally at both ends.
+    Image Covering(int newWidth, int newHeight) const;
 
     bool operator==(const Image&) const = default;
 

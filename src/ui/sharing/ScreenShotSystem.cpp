@@ -27,7 +27,7 @@ void WriteThumbnail(const std::string& saveName) {
     const Image screen = GetEngine().GetGraphics().Capture(Graphics::Interface::Hidden);
     if (screen.IsEmpty()) return;
     const Image thumbnail =
-        screen.Resized(WorldSaveManager::kThumbnailWidth, WorldSaveManager::kThumbnailHeight);
+        screen.Covering(WorldSaveManager::kThumbnailWidth, WorldSaveManager::kThumbnailHeight);
     if (!thumbnail.WritePng(WorldFiles::GetThumbnailPath(saveName)))
         Log::Warning("The thumbnail of {} could not be written", saveName);
 }

@@ -25,6 +25,29 @@ TEST(ImageTest, ShrinkingCountsEveryPixelByItsOpacity) {
     EXPECT_EQ(image.Resized(1, 1).At(0, 0), (Pixel{200, 0, 0, 30}));
 }
 
+TEST(ImageTest, CoveringASizeOfAnotherShapeCutsOffTheSidesAndKeepsTheMiddle) {
+    constexpr Pixel kSide{255, 0, 0, 255};
+    constexpr Pixel kMiddle{0, 255, 0, 255};
+    for (const bool wide : {true, false}) {
+        const int length = 40;
+        const int across = 10;
+        Image image(wide ? length : across, wide ? across : length, kSide);
+        for (int along = 10; along < 30; ++along) {
+            for (int side = 0; side < across; ++side)
+                (wide ? image.At(along, side) : image.At(side, along)) = kMiddle;
+        }
+        const Image covered = image.Covering(16, 9);
+        ASSERT_EQ(covered.GetWidth(), 16);
+        ASSERT_EQ(covered.GetHeight(), 9);
+        if (wide) {
+            EXPECT_EQ(covered.At(0, 0), kMiddle);
+            EXPECT_EQ(covered.At(15, 8), kMiddle);
+        } else {
+            EXPECT_EQ(covered.At(8, 0), kMiddle) << "the middle rows of a tall picture";
+        }
+    }
+}
+
 TEST(AtlasTest, AnUnknownNameIsLoggedAndGivesAPlaceholder) {
     const Log::Capture log;
     EXPECT_EQ(Atlas::Find("nothing_at_all"), nullptr);
