@@ -10,22 +10,25 @@ namespace {
 constexpr float kArrowSize = 24;
 constexpr float kOptionGap = 4;
 
-/// Covers the screen behind an open list. A tap on it closes the list, and so does losing the drop-down.
+/// Covers the screen behind an open list. A tap on it closes the list, and so does losing the drop-down or
+/// its moving, as when the window is resized.
 class Backdrop : public Button {
 public:
     explicit Backdrop(Widget& dropDown)
         : Button(
               dropDown.GetId() + ".cancel", Text{}, [this] { Remove(); }, ButtonStyle::Bare),
-          owner(dropDown) {
+          owner(dropDown),
+          ownerPlace(dropDown.GetRect()) {
         SetPlace(Place::Fill());
     }
 
 private:
     void Update(float /*seconds*/) override {
-        if (!owner || !owner->IsShown()) Remove();
+        if (!owner || !owner->IsShown() || owner->GetRect() != ownerPlace) Remove();
     }
 
     Handle<Widget> owner;
+    Rect ownerPlace;
 };
 
 }  // namespace

@@ -41,6 +41,16 @@ TEST_F(ControlsTest, ADropDownRemovedWhileAnOptionIsHeldHearsNothingOfIt) {
     EXPECT_EQ(widgets.Find("size.2"), nullptr);
 }
 
+// As when the window is resized: an open list that stayed put would hang away from its button.
+TEST_F(ControlsTest, ADropDownClosesItsListWhenItMoves) {
+    auto& list = canvas.Add<DropDown>(Box(100, 600, 300, 64), "size", std::vector<Text>{"S", "M", "L"});
+    Tap("size");
+    ASSERT_NE(widgets.Find("size.2"), nullptr);
+    list.SetPlace(Box(400, 600, 300, 64));
+    RunFrames(2);
+    EXPECT_EQ(widgets.Find("size.2"), nullptr);
+}
+
 TEST_F(ControlsTest, ATextFieldCountsAndErasesWholeCharacters) {
     auto& field = canvas.Add<TextField>("name");
     field.SetMaxLength(4);
