@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
@@ -65,7 +67,18 @@ void OnMouseMotion(Input& input, const SDL_MouseMotionEvent& event) {
     input.FingerMove(kMouseFinger, position);
 }
 
+bool IsPaste(const SDL_Keysym& keysym) {
+    return (keysym.sym == SDLK_v && (keysym.mod & KMOD_CTRL) != 0) ||
+           (keysym.sym == SDLK_INSERT && (keysym.mod & KMOD_SHIFT) != 0);
+}
+
+void Paste(Input& input) {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) input.Paste(text.get());
+}
+
 void OnKey(Input& input, const SDL_KeyboardEvent& event) {
+    if (event.state == SDL_PRESSED && input.IsTyping() && IsPaste(event.keysym)) return Paste(input);
     const auto key = ToKeyCode(event.keysym.scancode);
     if (!key) return;
     if (event.state == SDL_RELEASED) {

@@ -48,6 +48,13 @@ void Input::CancelFinger(int id) {
     pending.push_back({id, TouchPhase::Cancelled, {}});
 }
 
+void Input::Paste(std::string_view text) {
+    if (!typing) return;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= ' ' && c != '\x7f') next.typed += c;
+    }
+}
+
 void Input::KeyDown(KeyCode key) {
     if (typing) {
         if (key == KeyCode::Backspace) Type("\b");

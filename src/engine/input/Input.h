@@ -55,6 +55,9 @@ public:
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
     void Type(std::string_view text) { next.typed += text; }
+    /// Types the text, while there is typing, but none of its control characters, so that a pasted line
+    /// break or tab is not taken for Enter or Backspace.
+    void Paste(std::string_view text);
     void Hover(Vec2 position) { pointerPosition = position; }
     void TurnWheel(float notches) { next.wheel += notches; }
     void SetSecondaryDown(bool down) {

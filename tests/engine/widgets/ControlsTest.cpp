@@ -66,6 +66,18 @@ TEST_F(ControlsTest, ATextFieldCountsAndErasesWholeCharacters) {
     EXPECT_EQ(field.GetText(), "Дом");
 }
 
+TEST_F(ControlsTest, PastedTextLeavesOutLineBreaksAndOtherControls) {
+    auto& field = canvas.Add<TextField>("name");
+    input.Paste("lost");
+    RunFrames(1);
+    EXPECT_EQ(field.GetText(), "") << "with no field to type into";
+    Tap("name");
+    input.Paste("My\r\nWorld\t\b\x1b");
+    RunFrames(1);
+    EXPECT_EQ(field.GetText(), "MyWorld");
+    EXPECT_TRUE(input.IsTyping()) << "a pasted line break is no Enter";
+}
+
 TEST_F(ControlsTest, TheDescriptionNamesEveryTextOnceAndKnowsWhatIsCovered) {
     auto& menu = canvas.Add("menu");
     menu.Add<Label>("Hidden").SetVisible(false);
