@@ -49,7 +49,7 @@ CraftingPanel::CraftingPanel(RecipeManager& recipes, PlayerInventory& player, To
     SetId("crafting");
     auto& column = Add<Column>(Place::Fill(kMargin), kGap);
     AddTabs(column.Add<Row>(Place::Height(Theme::kTouchSize), kGap));
-    AddHeading(column.Add<Row>(kHeadingPlace));
+    AddHeading(column.Add(kHeadingPlace));
     list = &column.Add<RecipeList>(recipes, tooltip);
     AddStrip(column.Add<Picture>(kStripPlace, "ui_inset"));
     AddActions(column.Add<Row>(kActionsPlace));
@@ -68,10 +68,11 @@ void CraftingPanel::AddTabs(Widget& row) {
     }
 }
 
-void CraftingPanel::AddHeading(Widget& row) {
-    tabName = &row.Add<Label>(Place::Width(kFit), Text{}, Theme::kCaption.Coloured(Theme::kInk).OneLine());
+// Both span the line, at its two ends, which trade places for a script that runs from right to left.
+void CraftingPanel::AddHeading(Widget& line) {
+    tabName = &line.Add<Label>(Place::Fill(), Text{}, Theme::kCaption.Coloured(Theme::kInk).OneLine().Left());
     tabName->SetId("crafting.tab");
-    benchNote = &row.Add<Label>(Text{}, Theme::kCaption.Right());
+    benchNote = &line.Add<Label>(Place::Fill(), Text{}, Theme::kCaption.Right());
 }
 
 void CraftingPanel::AddStrip(Widget& strip) {

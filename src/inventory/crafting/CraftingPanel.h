@@ -20,7 +20,7 @@ public:
 
 private:
     void AddTabs(Widget& row);
-    void AddHeading(Widget& row);
+    void AddHeading(Widget& line);
     void AddStrip(Widget& strip);
     void AddActions(Widget& row);
 
