@@ -140,6 +140,15 @@ TEST_F(BlockInteractionTest, SeedsNeedTilledDirtAndTheSaplingPlainDirt) {
     EXPECT_EQ(NameAt(kNear), "Barley Seeds");
 }
 
+TEST_F(BlockInteractionTest, AHoeHeldOnLongAfterTillingLeavesTheSoilTilled) {
+    Place("Dirt", kNear.Below());
+    Hold("Stone Hoe");
+    driver->Hold(kNear.Below(), 3);
+    Settle();
+    EXPECT_EQ(NameAt(kNear.Below()), "Tilled Dirt");
+    EXPECT_EQ(Total("Dirt"), 0);
+}
+
 TEST_F(BlockInteractionTest, BucketsPourAndFillAndLavaUsesUpAClayOne) {
     const Cell pit = kNear.Below();
     Place("Stone", pit.Below());

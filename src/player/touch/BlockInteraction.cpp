@@ -127,9 +127,13 @@ bool BlockInteraction::TouchBlock(Site site, const Tile& tile, const ItemAndAmou
 
 void BlockInteraction::Mine(Site site, const Tile& tile, const ItemBase& item) {
     ZoomCamera::instance->ActivateZoomCam(touch.GetPixel(), touch.GetWorldPoint(), site.layer);
+    const BlockBase* worked = tile.block;
     if (!mining->Work(tile, item.As<ToolBase>())) return;
     blockJustBroken = true;
     StopWork();
+    // Soil just tilled is the same block under another name, which the same hold would go on to break.
+    const Tile* left = GetWorld().GetTile(site);
+    if (left && left->block != worked) touch.Forget();
 }
 
 bool BlockInteraction::MultilayerInteract(Cell cell, const ItemAndAmount& held) {
