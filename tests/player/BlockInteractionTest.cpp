@@ -140,12 +140,20 @@ TEST_F(BlockInteractionTest, SeedsNeedTilledDirtAndTheSaplingPlainDirt) {
     EXPECT_EQ(NameAt(kNear), "Barley Seeds");
 }
 
-TEST_F(BlockInteractionTest, AHoeHeldOnLongAfterTillingLeavesTheSoilTilled) {
-    Place("Dirt", kNear.Below());
+TEST_F(BlockInteractionTest, AHoeHeldOnTillsEachCellItIsDraggedOverAndBreaksNone) {
+    const Cell first = kNear.Below();
+    const Cell second = first + Cell{1, 0};
+    Place("Dirt", first);
+    Place("Dirt", second);
     Hold("Stone Hoe");
-    driver->Hold(kNear.Below(), 3);
+    driver->Down(0, first);
+    Run(2s);
+    driver->Move(0, second);
+    Run(2s);
+    driver->Up(0);
     Settle();
-    EXPECT_EQ(NameAt(kNear.Below()), "Tilled Dirt");
+    EXPECT_EQ(NameAt(first), "Tilled Dirt");
+    EXPECT_EQ(NameAt(second), "Tilled Dirt");
     EXPECT_EQ(Total("Dirt"), 0);
 }
 

@@ -37,6 +37,7 @@ void BlockInteraction::OnFrame() {
     if (touch.HasBegun()) {
         blockJustBroken = false;
         usedAt.reset();
+        tilledSite.reset();
     }
     if (touch.HasEndedHold()) IgnoreTapsForAWhile();
     if (wasHeld && !touch.IsHeld()) StopWork();
@@ -125,15 +126,17 @@ bool BlockInteraction::TouchBlock(Site site, const Tile& tile, const ItemAndAmou
     return false;
 }
 
+// Soil just tilled stays in its cell, and the hold that tilled it goes on only in other cells.
 void BlockInteraction::Mine(Site site, const Tile& tile, const ItemBase& item) {
+    if (site == tilledSite) return;
+    tilledSite.reset();
     ZoomCamera::instance->ActivateZoomCam(touch.GetPixel(), touch.GetWorldPoint(), site.layer);
-    const BlockBase* worked = tile.block;
-    if (!mining->Work(tile, item.As<ToolBase>())) return;
+    const auto* tool = item.As<ToolBase>();
+    const bool tills = BlockMining::Tills(*tile.block, tool);
+    if (!mining->Work(tile, tool)) return;
     blockJustBroken = true;
     StopWork();
-    // Soil just tilled is the same block under another name, which the same hold would go on to break.
-    const Tile* left = GetWorld().GetTile(site);
-    if (left && left->block != worked) touch.Forget();
+    if (tills) tilledSite = site;
 }
 
 bool BlockInteraction::MultilayerInteract(Cell cell, const ItemAndAmount& held) {

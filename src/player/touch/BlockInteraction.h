@@ -78,6 +78,8 @@ private:
     std::optional<Vec2> usedAt;
     bool processBreaking = false;
     bool blockJustBroken = false;
+    /// Where this touch has just tilled the soil.
+    std::optional<Site> tilledSite;
 };
 
 }  // namespace brindlecot

@@ -91,11 +91,13 @@ void BlockMining::PlayBlockBreakingAudio(MaterialType material) {
     if (!clip.empty()) breakingAudioSource->Play(clip);
 }
 
+bool BlockMining::Tills(const BlockBase& block, const ToolBase* tool) {
+    return block.itemID == ItemIds::kDirt && tool && tool->toolType == ToolType::HOE;
+}
+
 void BlockMining::Break(Site site, const BlockBase& block, const ToolBase* tool) {
     WorldManager& world = GetWorld();
-    if (block.itemID == ItemIds::kDirt && tool && tool->toolType == ToolType::HOE) {
-        return world.RenameTile(site, *GetData().GetBlockByName(ItemNames::kTilledDirt));
-    }
+    if (Tills(block, tool)) return world.RenameTile(site, *GetData().GetBlockByName(ItemNames::kTilledDirt));
     const Leaf* leaf = world.FindBehaviour<Leaf>(site);
     const bool infected = leaf && leaf->IsInfected();
     if (Fluids::IsGeneratedStone(site)) {

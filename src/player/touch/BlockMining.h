@@ -27,6 +27,8 @@ public:
     /// One frame of work on the block aimed at; true when it gave way. `tool` is null for anything but a
     /// tool.
     bool Work(const Tile& tile, const ToolBase* tool);
+    /// Giving way, the block is tilled in its place rather than broken.
+    static bool Tills(const BlockBase& block, const ToolBase* tool);
 
     /// Takes away the cracks, the sound and the swing, but not the progress.
     void ResetBreakingAnimation();
