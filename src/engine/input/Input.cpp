@@ -50,8 +50,8 @@ void Input::CancelFinger(int id) {
 
 void Input::Paste(std::string_view text) {
     if (!typing) return;
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= ' ' && c != '\x7f') next.typed += c;
+    for (const char byte : text) {
+        if (!IsControlCharacter(byte)) next.typed += byte;
     }
 }
 

@@ -58,6 +58,10 @@ public:
     /// Types the text, while there is typing, but none of its control characters, so that a pasted line
     /// break or tab is not taken for Enter or Backspace.
     void Paste(std::string_view text);
+    /// A byte that types no character of its own: a line break, a tab, Backspace, Escape, Delete.
+    static constexpr bool IsControlCharacter(char byte) {
+        return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f';
+    }
     void Hover(Vec2 position) { pointerPosition = position; }
     void TurnWheel(float notches) { next.wheel += notches; }
     void SetSecondaryDown(bool down) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/TextField.h"
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/WidgetPainter.h"
 #include "engine/widgets/WidgetSystem.h"
 
@@ -16,10 +17,6 @@ bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-bool IsControlCharacter(char byte) {
-    return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f';
-}
-
 void EraseLastCharacter(std::string& text) {
     const auto start = std::find_if(text.rbegin(), text.rend(), StartsCharacter);
     text.erase(start == text.rend() ? text.begin() : std::next(start).base(), text.end());
@@ -28,9 +25,13 @@ void EraseLastCharacter(std::string& text) {
 std::string Edited(std::string text, std::string_view typed, int maxLength) {
     for (const char byte : typed) {
         if (byte == '\b') EraseLastCharacter(text);
-        if (!IsControlCharacter(byte)) text += byte;
+        if (!Input::IsControlCharacter(byte)) text += byte;
     }
-    while (std::ranges::count_if(text, StartsCharacter) > maxLength) EraseLastCharacter(text);
+    // Once, at the first character too many: a long paste is cut in one go.
+    int characters = 0;
+    const auto tooMany = std::ranges::find_if(
+        text, [&](char byte) { return StartsCharacter(byte) && characters++ == maxLength; });
+    text.erase(tooMany, text.end());
     return text;
 }
 

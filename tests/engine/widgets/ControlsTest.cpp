@@ -76,6 +76,11 @@ TEST_F(ControlsTest, PastedTextLeavesOutLineBreaksAndOtherControls) {
     RunFrames(1);
     EXPECT_EQ(field.GetText(), "MyWorld");
     EXPECT_TRUE(input.IsTyping()) << "a pasted line break is no Enter";
+
+    field.SetMaxLength(32);
+    input.Paste(std::string(1 << 20, 'x'));
+    RunFrames(1);
+    EXPECT_EQ(field.GetText(), "MyWorld" + std::string(25, 'x')) << "a long paste is cut, and soon";
 }
 
 TEST_F(ControlsTest, TheDescriptionNamesEveryTextOnceAndKnowsWhatIsCovered) {
