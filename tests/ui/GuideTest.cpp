@@ -35,14 +35,21 @@ TEST_F(GuideTest, OpensWithTheNextObjectiveInView) {
     EXPECT_NEAR(row->GetVisibleRect().h, row->GetRect().h, 1);
 }
 
-TEST_F(GuideTest, AChapterCompletedWhileTheGuideIsOpenOffersItsReward) {
+TEST_F(GuideTest, AChapterCompletedWhileTheGuideIsOpenOffersItsRewardWhereverItWasScrolled) {
     Reach(0, 6);
     Tap("hud.guide");
+    Run(0.2s);
     EXPECT_FALSE(IsShown("guide.claim"));
+    auto* objectives = dynamic_cast<ScrollView*>(GetEngine().GetWidgets().Find("guide.objectives"));
+    ASSERT_NE(objectives, nullptr);
+    objectives->SetScroll(40);
+    const float scrolled = objectives->GetScroll();
+
     const ProgressItem& last = GetData().GetChapters()[0].progressItems.back();
     Track(last.eventName, static_cast<float>(last.objectiveNumRequired));
     Run(0.2s);
     EXPECT_TRUE(IsShown("guide.claim"));
+    EXPECT_EQ(objectives->GetScroll(), scrolled);
 }
 
 TEST_F(GuideTest, TheAchievementsGoWithTheInventoryAtADeath) {

@@ -119,8 +119,15 @@ void GuideUI::ChapterButtonUsed(std::size_t buttonNumber) {
     revealPending = true;
 }
 
+std::vector<float> GuideUI::ReadProgress() const {
+    std::vector<float> progress;
+    for (const ProgressItem& objective : GetChapter().progressItems)
+        progress.push_back(GetProgress().IsDone(objective) ? -1 : GetProgress().GetStat(objective.eventName));
+    return progress;
+}
+
 void GuideUI::ShowObjectives() {
-    shownDone = GetProgress().CountDone(GetChapter());
+    shownProgress = ReadProgress();
     objectives->RemoveChildren();
     nextObjective = nullptr;
     const ProgressItem* next = GetProgress().FindNextObjective(GetChapter());
@@ -137,13 +144,14 @@ void GuideUI::ShowObjectives() {
     scroll->SetScroll(0);
 }
 
-// Objectives go on being met while the guide is open. Revealing waits a frame, as the lists have no size
-// until the guide stands in its window.
+// Objectives go on being met while the guide is open, and the rows then show them where they were scrolled
+// to. Revealing waits a frame, as the lists have no size until the guide stands in its window.
 void GuideUI::Update(float /*seconds*/) {
-    if (GetProgress().CountDone(GetChapter()) != shownDone) {
+    if (ReadProgress() != shownProgress) {
+        const float scrolled = scroll->GetScroll();
         ShowObjectives();
         ShowRewards();
-        revealPending = true;
+        scroll->SetScroll(scrolled);
     }
     if (!std::exchange(revealPending, false)) return;
     chapterList->Reveal(*chapterButtons[selectedChapterNum]);

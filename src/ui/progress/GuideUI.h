@@ -23,6 +23,7 @@ private:
     void AddDialogs();
 
     void ChapterButtonUsed(std::size_t buttonNumber);
+    std::vector<float> ReadProgress() const;
     void ShowObjectives();
     void ShowRewards();
     void FillWithRewards(Widget& slots, std::string_view idPrefix);
@@ -47,8 +48,8 @@ private:
     Dialog* tooltipPanel = nullptr;
     Tooltip* tooltip = nullptr;
     bool revealPending = false;
-    /// How many of the chapter's objectives were met when they were last shown.
-    int shownDone = 0;
+    /// Each objective's count when the rows were made, or -1 for one met.
+    std::vector<float> shownProgress;
 };
 
 }  // namespace brindlecot
