@@ -44,6 +44,8 @@ TEST_F(TextTablesTest, ALanguageGetsEnglishForWhatItLacksAndItsFaultsAreFound) {
                 ElementsAre(testing::Field(&LocalisationStringItem::key, "Quit")));
     EXPECT_THAT(english.FindFaults(german),
                 ElementsAre(HasSubstr("arguments"), HasSubstr("two different"), HasSubstr("no English key")));
+    EXPECT_THAT(english.FindFaults({{"Play", "In 4\u00a0s"}, {"Quit", "In 4 s"}}),
+                ElementsAre(HasSubstr("\"Quit\" parts a number from its unit")));
 }
 
 TEST_F(TextTablesTest, OnlyTheCodeOfALanguageReadsItsTexts) {

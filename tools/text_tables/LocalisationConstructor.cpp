@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <ranges>
+#include <regex>
 #include <set>
 
 #include "core/text/Languages.h"
@@ -17,6 +18,12 @@ std::set<char> ArgumentsOf(std::string_view text) {
         if (text[i] == '{' && text[i + 2] == '}') arguments.insert(text[i + 1]);
     }
     return arguments;
+}
+
+/// A number parted from its unit by a space at which a line may break, as in "4 s" or "{0} BF".
+bool HasLooseUnit(const std::string& text) {
+    static const std::regex kLoose("[0-9}] (BF|MB|ms|s)([^A-Za-z]|$)");
+    return std::regex_search(text, kLoose);
 }
 
 }  // namespace
@@ -77,6 +84,8 @@ std::vector<std::string> LocalisationConstructor::FindFaults(const StringItems& 
             faults.push_back(fmt::format("\"{}\" has two different texts", key));
         } else if (ArgumentsOf(localisationData.items[found->second].value) != ArgumentsOf(value)) {
             faults.push_back(fmt::format("\"{}\" has other arguments than in English", key));
+        } else if (HasLooseUnit(value)) {
+            faults.push_back(fmt::format("\"{}\" parts a number from its unit with a plain space", key));
         }
     }
     return faults;
