@@ -47,7 +47,9 @@ void PointerRouter::Press(const Touch& touch) {
     if (!hit) return;
     const Vec2 position = widgets.ToUnits(touch.position);
     Finger& finger = fingers[touch.id];
-    finger = {.event = {.finger = touch.id, .position = position, .pressPosition = position}, .hit = hit};
+    finger = {.event = {.finger = touch.id, .position = position, .pressPosition = position},
+              .hit = hit,
+              .fromKey = touch.fromKey};
     if (!hit->IsInteractable()) return;
     finger.pressed = Claim(finger, &Widget::OnPress);
 }
@@ -55,7 +57,8 @@ void PointerRouter::Press(const Touch& touch) {
 void PointerRouter::Move(Finger& finger, Vec2 position) {
     finger.event.delta = position - std::exchange(finger.event.position, position);
     if (finger.event.delta == Vec2{}) return;
-    if (!finger.passedThreshold && Distance(position, finger.event.pressPosition) >= kDragThreshold) {
+    if (!finger.passedThreshold && !finger.fromKey &&
+        Distance(position, finger.event.pressPosition) >= kDragThreshold) {
         BeginDrag(finger);
     }
     if (finger.dragged) finger.dragged->OnDrag(finger.Event());

@@ -25,6 +25,8 @@ private:
         Handle<Widget> pressed;
         Handle<Widget> dragged;
         bool passedThreshold = false;
+        /// A key's finger moves only with its button, and never drags.
+        bool fromKey = false;
 
         const PointerEvent& Event();
     };

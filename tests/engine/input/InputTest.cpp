@@ -73,7 +73,10 @@ TEST_F(InputTest, TwoKeysOfOneCodeHoldTheButtonUntilBothAreReleased) {
 // A resized window lays its buttons out anew while a key is held.
 TEST_F(InputTest, AHeldKeyFollowsItsButtonWhenItMovesAndClicksItAtTheEnd) {
     int clicks = 0;
-    auto& right = canvas.Add<Button>(Box(0, 0), "right", "Right", [&clicks] { ++clicks; });
+    // In a list long enough to scroll, which a drag would move.
+    auto& scroll = canvas.Add<ScrollView>(Box(0, 0, 1000, 700));
+    auto& right = scroll.Add<Button>(Box(0, 0), "right", "Right", [&clicks] { ++clicks; });
+    scroll.Add(Place::At(Align::TopLeft, {0, 0}, {10, 3000}));
     right.BindKey(KeyCode::Right);
     input.KeyDown(KeyCode::Right);
     RunFrames(1);
