@@ -21,7 +21,7 @@ void AddCameras(Scene& scene, Player& player) {
     SceneObject& view = scene.CreateObject("Camera");
     auto& camera = view.AddComponent<Camera>();
     camera.SetOrthographicSize(kStartingZoom);
-    view.AddComponent<CameraFollow>(player);
+    view.AddComponent<CameraFollow>(player, camera);
     view.AddComponent<PinchZoom>(camera, view.AddComponent<AudioListener>());
 
     scene.CreateWith<ZoomCamera>("Magnifier");

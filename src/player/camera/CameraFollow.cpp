@@ -37,12 +37,10 @@ void CameraFollow::OnLateFrame() {
     const auto frames = static_cast<float>(GetEngine().GetClock().GetUnscaledDelta() / Clock::kFrameLength);
     const float share = 1 - std::pow(1 - sharePerFrame, frames);
     const Vec2 target = GetTarget();
-    Vec2 lag = Lerp(GetObject().GetPosition(), target, share) - target;
-    if (const Camera* camera = GetObject().GetComponent<Camera>()) {
-        const Vec2 reach = camera->GetView().GetWorldRect().Size() / 2 * kLongestLag;
-        lag = {std::clamp(lag.x, -reach.x, reach.x), std::clamp(lag.y, -reach.y, reach.y)};
-    }
-    GetObject().SetPosition(target + lag);
+    const Vec2 lag = Lerp(GetObject().GetPosition(), target, share) - target;
+    const Vec2 reach = camera.GetView().GetWorldRect().Size() / 2 * kLongestLag;
+    GetObject().SetPosition(target +
+                            Vec2{std::clamp(lag.x, -reach.x, reach.x), std::clamp(lag.y, -reach.y, reach.y)});
 }
 
 Vec2 CameraFollow::GetTarget() const {

@@ -5,13 +5,14 @@
 
 namespace brindlecot {
 
+class Camera;
 class Player;
 
 /// Keeps its object on the living player, with a lag that grows with the player's speed but never lets the
 /// player out of its camera's view. It jumps to the player when the world starts and at a respawn.
 class CameraFollow final : public Component {
 public:
-    explicit CameraFollow(Player& player) : player(player) {}
+    CameraFollow(Player& player, const Camera& camera) : player(player), camera(camera) {}
 
     void ResetCameraToPlayer();
 
@@ -22,6 +23,7 @@ private:
     Vec2 GetTarget() const;
 
     Player& player;
+    const Camera& camera;
 };
 
 }  // namespace brindlecot
