@@ -1,5 +1,7 @@
 #include "ui/progress/GuideUI.h"
 
+#include <algorithm>
+
 #include "core/DataManager.h"
 #include "core/Localisation.h"
 #include "inventory/widgets/Tooltip.h"
@@ -50,6 +52,11 @@ private:
 
     const Chapter& chapter;
 };
+
+/// What an objective's row shows of it: its count, or -1 once it is met.
+float ShownCount(const ProgressItem& objective) {
+    return GetProgress().IsDone(objective) ? -1 : GetProgress().GetStat(objective.eventName);
+}
 
 }  // namespace
 
@@ -116,18 +123,12 @@ void GuideUI::ChapterButtonUsed(std::size_t buttonNumber) {
     for (Button* button : chapterButtons) button->SetSelected(button == chapterButtons[buttonNumber]);
     ShowObjectives();
     ShowRewards();
+    scroll->SetScroll(0);
     revealPending = true;
 }
 
-std::vector<float> GuideUI::ReadProgress() const {
-    std::vector<float> progress;
-    for (const ProgressItem& objective : GetChapter().progressItems)
-        progress.push_back(GetProgress().IsDone(objective) ? -1 : GetProgress().GetStat(objective.eventName));
-    return progress;
-}
-
 void GuideUI::ShowObjectives() {
-    shownProgress = ReadProgress();
+    shownCounts.clear();
     objectives->RemoveChildren();
     nextObjective = nullptr;
     const ProgressItem* next = GetProgress().FindNextObjective(GetChapter());
@@ -137,21 +138,19 @@ void GuideUI::ShowObjectives() {
         row.SetId(fmt::format("guide.objective.{}", objectives->GetChildren().size() - 1));
         row.SetProgress(GetProgress().IsDone(objective), GetProgress().GetStat(objective.eventName),
                         objective.objectiveNumRequired);
+        shownCounts.push_back(ShownCount(objective));
         if (&objective != next) continue;
         row.Highlight();
         nextObjective = &row;
     }
-    scroll->SetScroll(0);
 }
 
 // Objectives go on being met while the guide is open, and the rows then show them where they were scrolled
 // to. Revealing waits a frame, as the lists have no size until the guide stands in its window.
 void GuideUI::Update(float /*seconds*/) {
-    if (ReadProgress() != shownProgress) {
-        const float scrolled = scroll->GetScroll();
+    if (!std::ranges::equal(GetChapter().progressItems, shownCounts, {}, ShownCount)) {
         ShowObjectives();
         ShowRewards();
-        scroll->SetScroll(scrolled);
     }
     if (!std::exchange(revealPending, false)) return;
     chapterList->Reveal(*chapterButtons[selectedChapterNum]);

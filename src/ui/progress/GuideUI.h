@@ -23,7 +23,6 @@ private:
     void AddDialogs();
 
     void ChapterButtonUsed(std::size_t buttonNumber);
-    std::vector<float> ReadProgress() const;
     void ShowObjectives();
     void ShowRewards();
     void FillWithRewards(Widget& slots, std::string_view idPrefix);
@@ -48,8 +47,8 @@ private:
     Dialog* tooltipPanel = nullptr;
     Tooltip* tooltip = nullptr;
     bool revealPending = false;
-    /// Each objective's count when the rows were made, or -1 for one met.
-    std::vector<float> shownProgress;
+    /// What each row showed of its objective when it was made.
+    std::vector<float> shownCounts;
 };
 
 }  // namespace brindlecot
