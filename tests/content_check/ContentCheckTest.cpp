@@ -55,6 +55,8 @@ constexpr Breakage kBreakages[] = {
     {"AnItemWithoutAUse", "recipes", R"("Gloom Wisp")", R"("Torch")", R"("Gloom Wisp": expected a use)"},
     {"ALoopThatGains", "recipes", R"("4 Oak Planks", "recipeItems": ["Oak Log"])", R"("Oak Planks", "recipeItems": ["3 Stick"])",
      "expected no loop of recipes"},
+    {"FuelThatBurnsLongerCutUp", "items/materials", R"("burnTime": 2.5)", R"("burnTime": 4)",
+     R"(recipes.json: "Stick": expected it to burn no longer than the fuel)"},
     {"AnObjectiveThatNothingRaises", "chapters", "Pickup Pebble", "Output Pebble", R"("Output Pebble": expected a stat that the game raises)"},
     {"AnObjectiveBeforeItsTime", "chapters", R"("Place Workbench")", R"("Pickup Bone")", "expected it to be within reach by its chapter"},
     {"ATitleThatCannotBeSaved", "chapters", "One Small Tree", R"(One \"Small\" Tree)", "expected a name without quotes"},

@@ -35,6 +35,22 @@ bool CanPayFor(const MachineBase& machine, float multiplier) {
     return machine.powerUsedPerOperation * multiplier <= machine.maxPowerStorage;
 }
 
+/// Seconds that the whole of a recipe line burns for.
+double BurnsFor(const ItemAndAmount& line) {
+    return line.item->burnTime * static_cast<double>(line.amount);
+}
+
+/// Cutting fuel up must not make it burn longer, or sticks would be a better fuel than the log they came
+/// from.
+bool BurnsNoLongerThanItsFuel(const RecipeBase& recipe) {
+    const auto& lines = recipe.recipeItems;
+    if (!std::ranges::all_of(lines, [](const ItemAndAmount& line) { return line.item->burnTime > 0; }))
+        return true;
+    double fuel = 0;
+    for (const ItemAndAmount& line : lines) fuel += BurnsFor(line);
+    return BurnsFor(recipe.finalItem) <= fuel;
+}
+
 void CheckJob(const MachineBase& machine, const MachineRecipeBase& recipe, Findings& findings) {
     if (!findings.Expect(NamesEachItemOnce(recipe.recipeItems), machine,
                          "recipes that name each ingredient once"))
@@ -94,6 +110,7 @@ void CheckCraftingRecipe(const DataManager& data, const RecipeBase& recipe, Find
     expect(data.GetRecipeByName(result.itemName) == &recipe,
            "one recipe only, as a blueprint finds no other");
     expect(recipe.catagory != RecipeCatagory::WEAPONSARMOUR, "a category that has a tab");
+    expect(BurnsNoLongerThanItsFuel(recipe), "it to burn no longer than the fuel that it is made of");
 }
 
 void CheckTabs(const DataManager& data, Findings& findings) {
