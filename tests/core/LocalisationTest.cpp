@@ -52,9 +52,14 @@ TEST_F(LocalisationTest, AnUnknownKeyIsLoggedButAnUnknownNameOrMessageIsShownAsI
 }
 
 TEST_F(LocalisationTest, EveryItemAndObjectiveHasItsTextAndItsNameInTheTables) {
-    const auto expectEntries = [](const std::string& name, const std::string& text) {
+    // A name shows as it is, unless the English texts give it a plainer one.
+    const std::map<std::string, std::string> renamed{{"SaplingLog", "Oak Stump"},
+                                                     {"Barley SeedsGrown", "Ripe Barley"},
+                                                     {"Carrot SeedsGrown", "Ripe Carrots"},
+                                                     {"Pumpkin SeedsGrown", "Ripe Pumpkin"}};
+    const auto expectEntries = [&](const std::string& name, const std::string& text) {
         EXPECT_EQ(Localised(name), text);
-        EXPECT_EQ(Localised(KeyOfName(name)), name);
+        EXPECT_EQ(Localised(KeyOfName(name)), renamed.contains(name) ? renamed.at(name) : name);
     };
     for (const ItemBase* item : GetData().ReturnAllItems()) expectEntries(item->itemName, item->description);
     for (const Chapter& chapter : GetData().GetChapters()) {

@@ -34,6 +34,17 @@ TEST_F(TextTablesTest, ItemsAreNumberedFirstThenObjectivesAndAKeyKeepsItsFirstTe
                                                      Item{2, "Dirt"}, Item{3, "Dig"}, Item{4, "Play"}));
 }
 
+TEST_F(TextTablesTest, AnEnglishFileMayNameAThingPlainerThanItsKeyButNotDescribeItTwice) {
+    Write("data/items/soil.json", R"([{"itemName": "DirtTilled", "description": "Sow in it."}])");
+    Write("Localisation/En/names.json", R"({"name:DirtTilled": "Tilled Dirt", "DirtTilled": "Plough it."})");
+
+    english.Construct(TextSources::ReadEnglish(root), {});
+
+    EXPECT_THAT(english.GetKeys().keysTrackerList, ElementsAre("DirtTilled", "name:DirtTilled"));
+    EXPECT_THAT(english.GetData().items, ElementsAre(Item{0, "Sow in it."}, Item{1, "Tilled Dirt"}));
+    EXPECT_THAT(english.FindFaults(TextSources::ReadEnglish(root)), ElementsAre(HasSubstr("two different")));
+}
+
 TEST_F(TextTablesTest, ALanguageGetsEnglishForWhatItLacksAndItsFaultsAreFound) {
     english.Construct({}, {{"Play", "Play"}, {"Quit", "Quit"}, {"Day {0}", "Day {0}"}});
     const StringItems german{{"Day {0}", "Tag"}, {"Play", "Spielen"}, {"Play", "Los"}, {"Gone", "Weg"}};

@@ -30,8 +30,7 @@ bool HasLooseUnit(const std::string& text) {
 
 LocalisationConstructor LocalisationConstructor::ForEnglish(const std::filesystem::path& assets) {
     LocalisationConstructor english;
-    english.Construct(TextSources::ReadDefinitions(assets),
-                      TextSources::ReadLanguage(assets, kLanguages[kEnglish].code));
+    english.Construct(TextSources::ReadEnglish(assets), {});
     return english;
 }
 

@@ -74,6 +74,18 @@ StringItems ReadDefinitions(const fs::path& assets) {
     return items;
 }
 
+StringItems ReadEnglish(const fs::path& assets) {
+    StringItems entries = ReadDefinitions(assets);
+    for (LocalisationStringItem& entry : ReadLanguage(assets, kLanguages[kEnglish].code)) {
+        const auto named = std::ranges::find(entries, entry.key, &LocalisationStringItem::key);
+        if (named != entries.end() && entry.key.starts_with(KeyOfName({})))
+            named->value = std::move(entry.value);
+        else
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 StringItems ReadLanguage(const fs::path& assets, std::string_view code) {
     const fs::path folder = assets / "Localisation" / code;
     // Else a misspelt code would read as a language that has no texts at all.

@@ -20,6 +20,10 @@ namespace TextSources {
 /// The English texts of the definitions in data/: item descriptions, objective texts, then names.
 StringItems ReadDefinitions(const std::filesystem::path& assets);
 
+/// The definitions' texts and then the other entries of Localisation/En/. A thing's name is also its key, so
+/// an English file may give it a plainer name to show, which then stands in the definitions' place.
+StringItems ReadEnglish(const std::filesystem::path& assets);
+
 /// The entries of every file in Localisation/<code>/, in the order of the files' names. A code that no
 /// language has throws AssetError.
 StringItems ReadLanguage(const std::filesystem::path& assets, std::string_view code);

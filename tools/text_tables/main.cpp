@@ -21,10 +21,8 @@ constexpr std::string_view kUsage = R"(usage:
 
 /// Everything that is authored in one language; the definitions are in English.
 StringItems ReadEntries(const fs::path& assets, std::string_view code) {
-    StringItems entries =
-        code == kLanguages[kEnglish].code ? TextSources::ReadDefinitions(assets) : StringItems();
-    std::ranges::move(TextSources::ReadLanguage(assets, code), std::back_inserter(entries));
-    return entries;
+    return code == kLanguages[kEnglish].code ? TextSources::ReadEnglish(assets)
+                                             : TextSources::ReadLanguage(assets, code);
 }
 
 void Bake(const fs::path& assets, const fs::path& resources) {
