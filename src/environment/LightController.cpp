@@ -75,6 +75,7 @@ void LightController::SwitchLighting(bool enabled) {
     useLighting = enabled;
     CallUpdate();
     if (enabled) return;
+    // Bodies go fully lit with the blocks; kept as they were, a player switching off at night stays dark.
     Illuminate(playerBody.parts, 1);
     for (const Body& body : mobsToLight) Illuminate(body.parts, 1);
 }

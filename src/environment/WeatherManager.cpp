@@ -47,6 +47,7 @@ std::string WeatherManager::CalculateTime() const {
     const int wholeHour = static_cast<int>(currentTime);
     const auto minutes =
         static_cast<int>(std::lround((currentTime - std::floor(currentTime)) * kMinutesInHour));
+    // As a clock reads: noon is 12 PM, and a minute that rounds up to 60 shows 59.
     return fmt::format("{} : {:02} {}", wholeHour % kNoon == 0 ? kNoon : wholeHour % kNoon,
                        std::min(minutes, kMinutesInHour - 1), wholeHour < kNoon ? "AM" : "PM");
 }

@@ -30,6 +30,8 @@ bool ExportLiquidPipe::Interact(const ItemBase& item, float /*metaData*/) {
 
 float ExportLiquidPipe::AddLiquid(float availableLiquid, LiquidType liquidType) {
     const float accepted = BaseLiquidTransfer::AddLiquid(availableLiquid, liquidType);
+    // A puller gives up on a source that it found empty, so a pipe pulling from this one must hear that it
+    // has liquid again, or a chain of extracting pipes would stall for good.
     if (accepted > 0) LiquidAddedToSelf();
     return accepted;
 }
