@@ -24,7 +24,8 @@ void InventoryScript::AddItem(int itemNumber, int slotNum, float metaData) {
     if (!item) return;
     const int room = store.FindRoom(itemNumber, metaData);
     const bool isBag = inventoryType == InventoryType::MAIN;
-    // A unit that finds no stack of its own in the bag goes to the toolbar while that has room.
+    // A unit that finds no stack of its own in the bag goes to the toolbar while that has room, even when the
+    // bag is full: dropped instead, it could fall from the island before it is picked up.
     if (isBag && slotNum == kChoose && (room == SlotStore::kNoSlot || store[room].IsEmpty()) &&
         !player.GetToolbar().isFullCheckWithItem(itemNumber, metaData)) {
         return player.GetToolbar().AddItem(itemNumber, kChoose, metaData);

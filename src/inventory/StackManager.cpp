@@ -54,6 +54,7 @@ void StackManager::SplitHalf() {
 
 bool StackManager::PrepareOutputFor(int input) {
     if (AmountIn(input) < 2) return false;
+    // Units of other metaData would take on the output's if they joined it, so they clear it first.
     if (!slots[kOutput].Matches(*slots[input].item, slots[input].metaData)) emptyOutput(AmountIn(kOutput));
     return true;
 }

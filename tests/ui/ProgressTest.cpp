@@ -159,9 +159,14 @@ TEST_F(ProgressTest, AnAdvertThatOutlastsItsWorldPaysNothing) {
 TEST_F(ProgressTest, TheScreenshotModePansSurvivesASaveAndShares) {
     Tap("hud.pause");
     Tap("pause.screenshot");
-    const Vec2 before = Camera::GetMain()->GetObject().GetPosition();
-    driver->Drag(before + Vec2{2, 0}, before - Vec2{2, 0});
-    EXPECT_GT(Camera::GetMain()->GetObject().GetPosition().x, before.x + 1);
+    const Camera& camera = *Camera::GetMain();
+    const Vec2 before = camera.GetObject().GetPosition();
+    driver->Drag(before + Vec2{2, -1}, before - Vec2{2, 1});
+    // A drag across the whole screen would move the view a fifth of its half-height, against the finger.
+    const View view = camera.GetView();
+    const float cellsPerCell = 0.2f * view.pixelsPerCell / view.pixelSize.x * camera.GetOrthographicSize();
+    EXPECT_NEAR(camera.GetObject().GetPosition().x, before.x + 4 * cellsPerCell, 1e-3f);
+    EXPECT_NEAR(camera.GetObject().GetPosition().y, before.y, 1e-3f);
 
     driver->Save();
     Run(0.2s);

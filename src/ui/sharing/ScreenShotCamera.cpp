@@ -12,6 +12,8 @@ namespace {
 constexpr int kAboveThePlayersCamera = 10;
 constexpr float kMinZoom = 1;
 constexpr float kDriftSpeed = 0.2f;
+/// A drag across the whole width of the screen moves the view this share of its half-height: fine framing.
+constexpr float kTouchMovementSpeed = 0.2f;
 
 }  // namespace
 
@@ -32,15 +34,25 @@ void ScreenShotCamera::OnFrame() {
     Pinch::Zoom(*camera, Pinch::Read().value_or(0) + GetEngine().GetInput().GetWheelPinch(), kMinZoom);
 }
 
-// The point of the world under the finger stays under it.
-void ScreenShotCamera::Pan() const {
-    Vec2 shift = movement * (kDriftSpeed * camera->GetOrthographicSize());
-    if (Pinch::CountFingers() == 1) {
-        const Touch& finger = *GetEngine().GetInput().GetFingers().begin();
-        shift =
-            camera->ScreenToWorld(finger.position - finger.delta) - camera->ScreenToWorld(finger.position);
+// The picture follows the finger, more slowly than the finger goes.
+void ScreenShotCamera::Pan() {
+    if (Pinch::CountFingers() != 1) {
+        dragId.reset();
+        GetObject().SetPosition(GetObject().GetPosition() +
+                                movement * (kDriftSpeed * camera->GetOrthographicSize()));
+        return;
     }
-    GetObject().SetPosition(GetObject().GetPosition() + shift);
+    const Touch& finger = *GetEngine().GetInput().GetFingers().begin();
+    // A finger left over from a pinch starts a drag of its own, so that the view does not jump.
+    if (dragId != finger.id) {
+        dragId = finger.id;
+        worldStartPoint = finger.position;
+        cameraStartPoint = GetObject().GetPosition();
+    }
+    const Vec2 moved = finger.position - worldStartPoint;
+    const float cellsPerPixel =
+        kTouchMovementSpeed / camera->GetView().pixelSize.x * camera->GetOrthographicSize();
+    GetObject().SetPosition(cameraStartPoint - Vec2{moved.x, -moved.y} * cellsPerPixel);
 }
 
 }  // namespace brindlecot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
@@ -18,10 +20,14 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
-    void Pan() const;
+    void Pan();
 
     Camera* camera = nullptr;
     Handle<Camera> playerCamera;
+    /// The finger that drags the view, with where it and the view were when it began.
+    std::optional<int> dragId;
+    Vec2 worldStartPoint;
+    Vec2 cameraStartPoint;
 };
 
 }  // namespace brindlecot

@@ -35,7 +35,8 @@ public:
     /// The world without any interface, as it is at the end of this frame.
     void TakeSaveScreenShot(const std::string& saveName) override;
 
-    /// Hours, minutes and seconds without leading zeros, such as 25:1:1.
+    /// Hours, minutes and seconds without leading zeros, such as 25:1:1. Whole days stay in the hours:
+    /// dropped, a day and an hour of play would read as one hour.
     static std::string FormatMilestoneTime(std::int64_t milliseconds);
 
 private:
