@@ -75,6 +75,8 @@ std::optional<int> BaseMachine::DoesMachineHaveItems() const {
     }
 }
 
+// Each line counts on its own: were totals compared, a surplus of one ingredient would stand in for another
+// that is missing, and the cycle would make its product without it.
 bool BaseMachine::HasIngredients(const MachineRecipeBase& recipe) const {
     return std::ranges::all_of(recipe.recipeItems, [this](const ItemAndAmount& line) {
         int held = 0;
@@ -147,6 +149,7 @@ void BaseMachine::Reconsider(bool canGoOn) {
     if (cycle.Exists() && canGoOn) return CheckPower();
     cycle.Clear();
     Halt();
+    // What is left may make something else; waiting for the next change could leave a full machine idle.
     CheckIfShouldProcess();
 }
 

@@ -12,6 +12,7 @@ void ElectricCrucible::SetUp() {
 
 float ElectricCrucible::TakeLiquid(float amount) {
     const float taken = lava.Drain(amount);
+    // A cycle that waits for room for its lava would otherwise wait for good once a pipe has made room.
     AttemptOutput();
     return taken;
 }
