@@ -52,6 +52,7 @@ void FilterPipe::BuildWindow(BlockWindow& window) {
                 [this, side, entry](const ItemBase& item) { SetFilter(side, entry, item); });
         }
     }
+    window.GetBody().AddNote(Tr("filter.note"));
 }
 
 bool FilterPipe::PushOneUnit() {
