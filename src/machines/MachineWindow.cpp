@@ -90,7 +90,7 @@ void MachineWindow::Build(BlockWindow& window, ElectricComposter& composter) {
     const WindowArea body = window.GetBody();
     AddWork(body.AddRow(), composter);
     body.AddBar(
-        "window.compost", "oak_leaf", Theme::kGreen, [&composter] { return composter.GetPoints(); },
+        "window.compost", "dirt", Theme::kGreen, [&composter] { return composter.GetPoints(); },
         ElectricComposter::kDirtAmountNeeded);
     AddEnergyAndDescription(body, composter);
 }
