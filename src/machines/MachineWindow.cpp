@@ -1,5 +1,8 @@
 #include "machines/MachineWindow.h"
 
+#include <fmt/ranges.h>
+
+#include "core/Localisation.h"
 #include "inventory/window/BlockWindow.h"
 #include "machines/FueledMachine.h"
 #include "machines/WaterMachine.h"
@@ -33,6 +36,16 @@ void AddWork(WindowArea row, InputAndOutputMachine& machine) {
 
 void AddFuelSlot(WindowArea area, BaseMachine& machine, Text caption) {
     area.AddSlot(machine.GetInputs(), machine.GetMachineBase().fuelSlot, std::move(caption));
+}
+
+/// Such as "Each craft takes 1× Stick, 1× Charcoal.", or nothing without a blueprint.
+std::string DescribeBlueprint(const AutoCrafter& crafter) {
+    const MachineRecipeBase* recipe = crafter.GetBlueprintRecipe();
+    if (!recipe) return {};
+    std::vector<std::string> lines;
+    for (const ItemAndAmount& line : recipe->recipeItems)
+        lines.push_back(fmt::format("{}×\u00a0{}", line.amount, LocalisedName(line.item->itemName)));
+    return Localised("autocrafter.needs", fmt::format("{}", fmt::join(lines, ", ")));
 }
 
 void AddEnergyAndDescription(WindowArea body, const PoweredMachine& machine) {
@@ -74,6 +87,7 @@ void MachineWindow::Build(BlockWindow& window, AutoCrafter& crafter) {
     window.GetBody().AddChoice(
         "window.blueprint", [&crafter]() -> const ItemBase& { return crafter.GetBlueprint(); },
         [&crafter](const ItemBase& item) { crafter.Choose(item); }, Tr("Blueprint"));
+    window.GetBody().AddLiveNote("window.needs", [&crafter] { return DescribeBlueprint(crafter); });
     Build(window, static_cast<PoweredMachine&>(crafter));
 }
 

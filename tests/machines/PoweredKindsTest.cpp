@@ -22,6 +22,8 @@ TEST_F(AutoCrafterTest, CraftsTheDraggedBlueprintAndRemembersIt) {
     GetInventory().GetBag().GetStore().Set(0, Units("Oak Leaf"));
     Tap();
     driver->Drag("toolbar.0", "window.blueprint");
+    driver->RunFrames(1);
+    EXPECT_EQ(TextOf("window.needs"), "Each craft takes 1×\u00a0Oak Log.");
     driver->Drag("bag.0", "window.blueprint");
     SaveAndReload();
     Fill(kSite, "Oak Log", 1);

@@ -105,6 +105,14 @@ WindowArea WindowArea::AddNote(Text text) const {
     return *this;
 }
 
+WindowArea WindowArea::AddLiveNote(std::string id, std::function<std::string()> compose) const {
+    auto& note =
+        line->Add<Label>(Place::Size(kNotePlace.size.x, kCaptionPlace.size.y), Text{}, Theme::kCaption);
+    note.SetId(std::move(id));
+    window->KeepCurrent([&note, compose = std::move(compose)] { note.SetText(compose()); });
+    return *this;
+}
+
 Widget& WindowArea::AddCaptioned(Text caption) const {
     if (caption.Resolve().empty()) return *line;
     auto& column = line->Add<Column>(kSnug, 0.0f);

@@ -58,6 +58,8 @@ public:
     /// Small print across the window.
     WindowArea AddNote(Text text) const;
     WindowArea AddDescription(const ItemBase& item) const { return AddNote(Tr(item.itemName)); }
+    /// One line of small print across the window that says what `compose` says, in every frame.
+    WindowArea AddLiveNote(std::string id, std::function<std::string()> compose) const;
 
     /// For widgets of any other kind.
     Widget& GetWidget() const { return *line; }

@@ -12,6 +12,10 @@ public:
     const ItemBase& GetBlueprint() const {
         return selectedRecipe ? *selectedRecipe->finalItem.item : ItemBase::Empty();
     }
+    /// What the blueprint takes for each craft; null when nothing is chosen.
+    const MachineRecipeBase* GetBlueprintRecipe() const {
+        return selectedRecipe ? &*selectedRecipe : nullptr;
+    }
     /// An item without a hand recipe is refused. The empty item clears the choice, which cancels a cycle
     /// that has not ended.
     void Choose(const ItemBase& item);
