@@ -10,6 +10,8 @@
 #include "machines/powered/BlockBreakerAdv.h"
 #include "machines/powered/ElectricComposter.h"
 #include "machines/powered/ElectricCrucible.h"
+#include "machines/powered/VacuumCollector.h"
+#include "world/DropObject.h"
 
 namespace brindlecot {
 namespace {
@@ -54,6 +56,17 @@ void AddEnergyAndDescription(WindowArea body, const PoweredMachine& machine) {
     body.AddDescription(machine.GetBlock());
 }
 
+/// The block that the breaker faces and would take next.
+WindowArea AddTarget(WindowArea area, const BlockBreaker& breaker) {
+    return area.AddShownItem(
+        "window.target",
+        [&breaker]() -> const ItemBase& {
+            const BlockBase* block = breaker.FindBlockToBreak();
+            return block ? *block : ItemBase::Empty();
+        },
+        Tr("Target"));
+}
+
 }  // namespace
 
 void MachineWindow::Build(BlockWindow& window, FueledMachine& furnace) {
@@ -91,13 +104,34 @@ void MachineWindow::Build(BlockWindow& window, AutoCrafter& crafter) {
     Build(window, static_cast<PoweredMachine&>(crafter));
 }
 
+void MachineWindow::Build(BlockWindow& window, BlockBreaker& breaker) {
+    const WindowArea row = window.GetBody().AddRow();
+    AddTarget(row, breaker);
+    AddProducts(row, breaker);
+    AddEnergyAndDescription(window.GetBody(), breaker);
+}
+
 void MachineWindow::Build(BlockWindow& window, BlockBreakerAdv& breaker) {
     const WindowArea row = window.GetBody().AddRow();
-    row.AddChoice(
-        "window.filter", [&breaker]() -> const ItemBase& { return breaker.GetFilterItem(); },
-        [&breaker](const ItemBase& item) { breaker.SetItem(item); }, Tr("Filter"));
-    AddWork(row, breaker);
+    AddTarget(row.AddColumn(), breaker)
+        .AddChoice(
+            "window.filter", [&breaker]() -> const ItemBase& { return breaker.GetFilterItem(); },
+            [&breaker](const ItemBase& item) { breaker.SetItem(item); }, Tr("Filter"));
+    AddProducts(row, breaker);
     AddEnergyAndDescription(window.GetBody(), breaker);
+}
+
+void MachineWindow::Build(BlockWindow& window, VacuumCollector& vacuum) {
+    const WindowArea row = window.GetBody().AddRow();
+    row.AddShownItem(
+        "window.nearby",
+        [&vacuum]() -> const ItemBase& {
+            const DropObject* drop = vacuum.DropObjectInZone();
+            return drop ? *drop->GetStack().item : ItemBase::Empty();
+        },
+        Tr("Nearby"));
+    AddProducts(row, vacuum);
+    AddEnergyAndDescription(window.GetBody(), vacuum);
 }
 
 void MachineWindow::Build(BlockWindow& window, ElectricComposter& composter) {

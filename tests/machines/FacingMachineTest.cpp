@@ -1,3 +1,4 @@
+#include "inventory/widgets/ItemCell.h"
 #include "machines/MachineTest.h"
 #include "machines/powered/BlockBreakerAdv.h"
 #include "machines/powered/BlockPlacer.h"
@@ -15,6 +16,15 @@ protected:
         Charge();
     }
     static std::string NameOf(int itemID) { return GetData().Item(itemID).itemName; }
+
+    /// The name of the item that an open window's cell shows.
+    std::string ShownIn(std::string_view id) {
+        driver->RunFrames(1);
+        for (const WidgetInfo& widget : driver->GetWidgets()) {
+            if (widget.id == id) return dynamic_cast<const ItemCell&>(*widget.widget).GetItem().itemName;
+        }
+        throw std::logic_error(fmt::format("no widget \"{}\" is on screen", id));
+    }
 };
 
 TEST_F(FacingMachineTest, FacesThePlayerAndIsTurnedByTheWrenchForGood) {
@@ -149,7 +159,9 @@ TEST_F(FacingMachineTest, AFilterIsSetByADragKeptInTheSaveAndClearedByATap) {
     RunCycles(2);
     EXPECT_EQ(NameAt(kTarget), "Stone");
     Tap();
+    EXPECT_EQ(ShownIn("window.target"), "");
     driver->Tap("window.filter");
+    EXPECT_EQ(ShownIn("window.target"), "Stone");
     RunCycles();
     EXPECT_THAT(Outputs(), ElementsAre(Stack("Stone", 1)));
 }

@@ -66,6 +66,14 @@ WindowArea WindowArea::AddChoice(std::string id, std::function<const ItemBase&()
     return *this;
 }
 
+WindowArea WindowArea::AddShownItem(std::string id, std::function<const ItemBase&()> shown,
+                                    Text caption) const {
+    auto& cell = AddCaptioned(std::move(caption)).Add<ItemCell>(std::move(id));
+    cell.SetFrame("ui_inset");
+    window->KeepCurrent([&cell, shown = std::move(shown)] { cell.SetItem(shown()); });
+    return *this;
+}
+
 WindowArea WindowArea::AddArrow(Reading progress) const {
     return AddFilling("window.progress", "ui_arrow", FillFrom::Left, std::move(progress));
 }

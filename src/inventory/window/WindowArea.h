@@ -40,6 +40,8 @@ public:
     /// `choose` gets the item of a stack dropped on it, which it may ignore, and the empty item at a tap.
     WindowArea AddChoice(std::string id, std::function<const ItemBase&()> chosen,
                          std::function<void(const ItemBase&)> choose, Text caption = {}) const;
+    /// A cell that only shows the item that `shown` gives, as it changes.
+    WindowArea AddShownItem(std::string id, std::function<const ItemBase&()> shown, Text caption) const;
 
     /// "window.progress": from 0 to 1.
     WindowArea AddArrow(Reading progress) const;

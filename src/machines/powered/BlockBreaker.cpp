@@ -1,5 +1,6 @@
 #include "machines/powered/BlockBreaker.h"
 
+#include "machines/MachineWindow.h"
 #include "world/Fluids.h"
 #include "world/WorldManager.h"
 
@@ -15,6 +16,10 @@ bool BlockBreaker::OutputItems() {
     }
     AddItemToOutPut(UnitOf(*block));
     return true;
+}
+
+void BlockBreaker::BuildWindow(BlockWindow& window) {
+    MachineWindow::Build(window, *this);
 }
 
 const BlockBase* BlockBreaker::FindBlockToBreak() const {

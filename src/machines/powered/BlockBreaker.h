@@ -10,12 +10,15 @@ class BlockBreaker : public FacingMachine {
 public:
     BlockBreaker() : FacingMachine(CellEvent::Added) {}
 
+    /// What the next cycle would take, or null.
+    const BlockBase* FindBlockToBreak() const;
+
+    void BuildWindow(BlockWindow& window) override;
+
 private:
     bool HasWork() const final { return FindBlockToBreak() != nullptr; }
     bool OutputItems() final;
     virtual bool Accepts(const BlockBase& /*block*/) const { return true; }
-
-    const BlockBase* FindBlockToBreak() const;
 };
 
 }  // namespace brindlecot

@@ -6,6 +6,7 @@
 #include "core/ItemIds.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
+#include "machines/MachineWindow.h"
 #include "machines/powered/TriggerInterface.h"
 #include "world/DropObject.h"
 
@@ -45,6 +46,10 @@ void VacuumCollector::SetupZone() {
     zone.AddComponent<TriggerInterface>(*this);
     zone.AddComponent<Collider>(Shape::Box({tier.contactSize, tier.contactSize}), Collider::Kind::Trigger);
     EventManager::StartListening(Events::kItemDropped, *this, [this] { CheckIfShouldProcess(); });
+}
+
+void VacuumCollector::BuildWindow(BlockWindow& window) {
+    MachineWindow::Build(window, *this);
 }
 
 DropObject* VacuumCollector::DropObjectInZone() const {

@@ -17,6 +17,11 @@ public:
 
     void Triggered() override { CheckIfShouldProcess(); }
 
+    /// A drop that the next cycle would take, or null.
+    DropObject* DropObjectInZone() const;
+
+    void BuildWindow(BlockWindow& window) override;
+
 private:
     void SetUp() override;
     bool HasWork() const override { return DropObjectInZone() != nullptr; }
@@ -24,7 +29,6 @@ private:
     bool OutputItems() override;
 
     void SetupZone();
-    DropObject* DropObjectInZone() const;
 
     Tier tier{};
 };
