@@ -7,7 +7,7 @@
 namespace brindlecot {
 namespace {
 
-constexpr float kHintMargin = 5;
+constexpr float kHintMargin = 8;
 constexpr TextStyle kHintStyle{.size = 15, .colour = Theme::kMuted, .minSize = 10};
 
 }  // namespace
