@@ -41,6 +41,8 @@ public:
 
     /// A column under the close button, 72 wide, for the tabs that switch between pages.
     Widget& GetTabStrip() const { return *tabStrip; }
+    /// Whose window stands in the crafting panel's place; null while the panel shows.
+    IAltUI* GetWindowOwner() const { return window ? window->GetOwner() : nullptr; }
     Tooltip& GetTooltip() const { return *tooltip; }
     RecipeManager& GetRecipes() const { return *recipes; }
     StackManager& GetSplitter() const { return *splitter; }

@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "inventory/InventoryTest.h"
 #include "inventory/blocks/Container.h"
 
@@ -41,6 +42,26 @@ TEST_F(StorageTest, WhatIsPutIntoAChestIsThereAfterAReload) {
     SaveAndReload();
     EXPECT_THAT(Chest().GetItems()[0], Stack("Dirt", 2));
     EXPECT_THAT(Chest().GetItems()[3], Stack("Sand", 5));
+}
+
+TEST_F(StorageTest, NoTabStandsChosenWhileTheChestsWindowIsShown) {
+    const auto chosen = [this] {
+        driver->RunFrames(1);
+        std::string tabs;
+        for (const WidgetInfo& widget : driver->GetWidgets()) {
+            if (widget.id.starts_with("page.") && dynamic_cast<const Button&>(*widget.widget).IsSelected())
+                tabs += widget.id;
+        }
+        return tabs;
+    };
+    TapBlock(kChest);
+    EXPECT_EQ(chosen(), "");
+    driver->Tap("page.guide");
+    EXPECT_EQ(chosen(), "page.guide");
+    TapBlock(kChest);
+    EXPECT_EQ(chosen(), "");
+    driver->Tap("page.crafting");
+    EXPECT_EQ(chosen(), "page.crafting");
 }
 
 TEST_F(StorageTest, PipesHearOfItemsAndOfSpace) {

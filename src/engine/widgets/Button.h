@@ -30,6 +30,7 @@ public:
     Button& SetSelected(bool selected) {
         return SetStyle(selected ? ButtonStyle::Selected : ButtonStyle::Plain);
     }
+    bool IsSelected() const { return style == ButtonStyle::Selected; }
     Button& SetText(Text text);
     /// To the left of the words, if there are any; an empty name takes it away.
     Button& SetIcon(std::string_view spriteName);

@@ -50,6 +50,13 @@ void CharacterWindow::OnCreate() {
                   addTab(Tab::Crafting, "page.crafting", "workbench"),
                   addTab(Tab::Guide, "page.guide", "icon_book")};
     Select(Tab::Crafting);
+    Request(Call::LateFrame);
+}
+
+void CharacterWindow::OnLateFrame() {
+    const IAltUI* shown = InventoryScreen::instance->GetWindowOwner();
+    if (shown == this) return;
+    if (const Tab showing = shown ? Tab::None : Tab::Crafting; showing != tab) Select(showing);
 }
 
 void CharacterWindow::Display(Tab wanted) {
@@ -62,8 +69,8 @@ void CharacterWindow::Display(Tab wanted) {
 
 void CharacterWindow::Select(Tab selected) {
     tab = selected;
-    for (Button* button : tabButtons)
-        button->SetSelected(button == tabButtons[static_cast<std::size_t>(tab)]);
+    for (std::size_t shown = 0; shown < tabButtons.size(); ++shown)
+        tabButtons[shown]->SetSelected(shown == static_cast<std::size_t>(tab));
     tabButtons.front()->GetIcon().SetSprite(SkinManager::instance->GetIcon());
 }
 

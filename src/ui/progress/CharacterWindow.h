@@ -26,9 +26,11 @@ public:
     void UiClosed() override;
 
 private:
-    enum class Tab { Character, Crafting, Guide };
+    /// None while a block's window is shown.
+    enum class Tab { Character, Crafting, Guide, None };
 
     void OnCreate() override;
+    void OnLateFrame() override;
     void Display(Tab wanted);
     void Select(Tab selected);
     void BuildCharacterPage(Widget& page);
