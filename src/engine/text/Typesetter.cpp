@@ -8,6 +8,8 @@ namespace brindlecot {
 namespace {
 
 constexpr const char* kFamilies = "Comfortaa,MotoyaLMaru,Noto Sans Arabic";
+/// For Japanese words, so that the digits and letters among them share the kana's face and line.
+constexpr const char* kJapaneseFamilies = "MotoyaLMaru,Comfortaa,Noto Sans Arabic";
 /// Every size is this one scaled, because matching fonts for a new size takes milliseconds.
 constexpr float kShapingSize = 32;
 /// Given outright, as the Arabic font asks for lines nearly twice as tall as the others.
@@ -51,6 +53,16 @@ PangoAttribute* ToAttribute(const MarkupSpan& span) {
     return attribute;
 }
 
+bool IsJapanese(const char* text) {
+    for (const char* at = text; *at != 0; at = g_utf8_next_char(at)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA ||
+            script == G_UNICODE_SCRIPT_HAN)
+            return true;
+    }
+    return false;
+}
+
 void SetWords(PangoLayout* layout, const std::string& words, const TextStyle& style) {
     const Owned<gchar, g_free> valid(g_utf8_make_valid(words.data(), std::ssize(words)));
     const ParsedMarkup parsed = style.markup ? ParseMarkup(valid.get()) : ParsedMarkup{valid.get()};
@@ -59,6 +71,8 @@ void SetWords(PangoLayout* layout, const std::string& words, const TextStyle& st
                            pango_attr_line_height_new_absolute(pango_units_from_double(kLineHeight)));
     pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(FALSE));
     if (style.bold) pango_attr_list_insert(list.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    if (IsJapanese(parsed.plain.c_str()))
+        pango_attr_list_insert(list.get(), pango_attr_family_new(kJapaneseFamilies));
     for (const MarkupSpan& span : parsed.spans) pango_attr_list_insert(list.get(), ToAttribute(span));
     pango_layout_set_text(layout, parsed.plain.c_str(), -1);
     pango_layout_set_attributes(layout, list.get());
