@@ -25,6 +25,7 @@ void ScreenShotCamera::OnCreate() {
 }
 
 void ScreenShotCamera::OnEnable() {
+    dragId.reset();
     GetObject().SetPosition(GetWorld().links.player->GetPosition());
     camera->SetOrthographicSize(playerCamera->GetOrthographicSize());
 }
