@@ -111,6 +111,7 @@ void InventoryScreen::ShowWindow(IAltUI& owner) {
     if (IsOpen()) CloseWindow();
     window = pages->Add<BlockWindow>(owner, GetInventory().GetHand());
     owner.BuildWindow(*window);
+    if (tabs) tabs->PageShown(&owner);
     craftingPanel->SetVisible(false);
     bagSide->SetVisible(!window->IsLarge());
     SetOpen(true);
@@ -146,6 +147,7 @@ void InventoryScreen::ShowCrafting() {
     recipes->CallPopulate();
     craftingPanel->SetVisible(true);
     bagSide->SetVisible(true);
+    if (tabs) tabs->PageShown(nullptr);
 }
 
 void InventoryScreen::SetOpen(bool open) {

@@ -10,6 +10,14 @@ class RecipeManager;
 class StackManager;
 class Tooltip;
 
+/// The tabs of the screen, told whenever another page takes the right side: the window of `shown`, or the
+/// crafting panel for null.
+class IPageTabs {
+public:
+    virtual ~IPageTabs() = default;
+    virtual void PageShown(const IAltUI* shown) = 0;
+};
+
 /// The toolbar, and the screen that opens above it: the bag, the splitter and the tooltip on the left, the
 /// crafting panel or a window on the right. It alone knows whether the inventory is open; the player's
 /// controller hears of every change through `IInventoryUser`. Add it after the `PlayerInventory`.
@@ -41,8 +49,7 @@ public:
 
     /// A column under the close button, 72 wide, for the tabs that switch between pages.
     Widget& GetTabStrip() const { return *tabStrip; }
-    /// Whose window stands in the crafting panel's place; null while the panel shows.
-    IAltUI* GetWindowOwner() const { return window ? window->GetOwner() : nullptr; }
+    void SetTabs(IPageTabs& value) { tabs = value; }
     Tooltip& GetTooltip() const { return *tooltip; }
     RecipeManager& GetRecipes() const { return *recipes; }
     StackManager& GetSplitter() const { return *splitter; }
@@ -70,6 +77,7 @@ private:
     Widget* tabStrip = nullptr;
     Tooltip* tooltip = nullptr;
     Handle<BlockWindow> window;
+    Handle<IPageTabs> tabs;
 };
 
 }  // namespace brindlecot

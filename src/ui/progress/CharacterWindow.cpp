@@ -50,13 +50,11 @@ void CharacterWindow::OnCreate() {
                   addTab(Tab::Crafting, "page.crafting", "workbench"),
                   addTab(Tab::Guide, "page.guide", "icon_book")};
     Select(Tab::Crafting);
-    Request(Call::LateFrame);
+    InventoryScreen::instance->SetTabs(*this);
 }
 
-void CharacterWindow::OnLateFrame() {
-    const IAltUI* shown = InventoryScreen::instance->GetWindowOwner();
-    if (shown == this) return;
-    if (const Tab showing = shown ? Tab::None : Tab::Crafting; showing != tab) Select(showing);
+void CharacterWindow::PageShown(const IAltUI* shown) {
+    if (shown != this) Select(shown ? Tab::None : Tab::Crafting);
 }
 
 void CharacterWindow::Display(Tab wanted) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/scene/Component.h"
-#include "inventory/window/IAltUI.h"
+#include "inventory/InventoryScreen.h"
 
 namespace brindlecot {
 
@@ -14,7 +14,7 @@ class Widget;
 
 /// The three tabs of the inventory screen, and the two pages that they open in the crafting panel's place:
 /// the character page and the guide. It also keeps the record of four armour slots, for which no grid exists.
-class CharacterWindow final : public Component, public IAltUI {
+class CharacterWindow final : public Component, public IAltUI, public IPageTabs {
 public:
     void DisplayCharacterWindow() { Display(Tab::Character); }
     /// Opens the inventory screen if need be.
@@ -24,13 +24,13 @@ public:
     void ItemsUpdated() override { UpdateCharacterArmour(); }
     /// Also closes the achievements, which a death can leave open over the page as it closes.
     void UiClosed() override;
+    void PageShown(const IAltUI* shown) override;
 
 private:
     /// None while a block's window is shown.
     enum class Tab { Character, Crafting, Guide, None };
 
     void OnCreate() override;
-    void OnLateFrame() override;
     void Display(Tab wanted);
     void Select(Tab selected);
     void BuildCharacterPage(Widget& page);
