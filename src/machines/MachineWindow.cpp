@@ -47,7 +47,7 @@ std::string DescribeBlueprint(const AutoCrafter& crafter) {
     std::vector<std::string> lines;
     for (const ItemAndAmount& line : recipe->recipeItems)
         lines.push_back(fmt::format("{}×\u00a0{}", line.amount, LocalisedName(line.item->itemName)));
-    return Localised("autocrafter.needs", fmt::format("{}", fmt::join(lines, ", ")));
+    return Localised("autocrafter.needs", fmt::format("{}", fmt::join(lines, Localised(", "))));
 }
 
 void AddEnergyAndDescription(WindowArea body, const PoweredMachine& machine) {

@@ -114,8 +114,7 @@ WindowArea WindowArea::AddNote(Text text) const {
 }
 
 WindowArea WindowArea::AddLiveNote(std::string id, std::function<std::string()> compose) const {
-    auto& note =
-        line->Add<Label>(Place::Size(kNotePlace.size.x, kCaptionPlace.size.y), Text{}, Theme::kCaption);
+    auto& note = line->Add<Label>(kNotePlace, Text{}, Theme::kCaption);
     note.SetId(std::move(id));
     window->KeepCurrent([&note, compose = std::move(compose)] { note.SetText(compose()); });
     return *this;

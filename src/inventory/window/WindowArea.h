@@ -60,7 +60,7 @@ public:
     /// Small print across the window.
     WindowArea AddNote(Text text) const;
     WindowArea AddDescription(const ItemBase& item) const { return AddNote(Tr(item.itemName)); }
-    /// One line of small print across the window that says what `compose` says, in every frame.
+    /// Small print across the window that says what `compose` says, in every frame.
     WindowArea AddLiveNote(std::string id, std::function<std::string()> compose) const;
 
     /// For widgets of any other kind.
