@@ -86,7 +86,7 @@ bool TextBlock::HasMissingGlyphs() const {
 }
 
 bool TextBlock::IsRightToLeft() {
-    if (!rightToLeft) rightToLeft = brindlecot::IsRightToLeft(words);
+    if (!rightToLeft) rightToLeft = brindlecot::IsRightToLeft(words, style.markup);
     return *rightToLeft;
 }
 

@@ -104,9 +104,9 @@ Pixel Unpremultiply(std::uint32_t argb, Colour edge) {
 
 }  // namespace
 
-bool IsRightToLeft(const std::string& words) {
+bool IsRightToLeft(const std::string& words, bool markup) {
     const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(SharedContext()));
-    SetWords(layout.get(), words, {});
+    SetWords(layout.get(), words, {.markup = markup});
     return pango_layout_get_line_readonly(layout.get(), 0)->resolved_dir == PANGO_DIRECTION_RTL;
 }
 

@@ -9,8 +9,9 @@
 
 namespace brindlecot {
 
-/// Whether the first letter belongs to a script that is written from the right.
-bool IsRightToLeft(const std::string& words);
+/// Whether the first letter belongs to a script that is written from the right; with `markup`, the tags are
+/// not letters.
+bool IsRightToLeft(const std::string& words, bool markup = false);
 
 /// Shapes, wraps and paints one text, in any script. Lengths are in interface units.
 class Typesetter {

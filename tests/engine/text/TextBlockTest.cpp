@@ -28,6 +28,7 @@ TEST(TextBlockTest, EveryScriptHasGlyphsWrapsAndKeepsTheSameLineHeight) {
 TEST(TextBlockTest, ArabicRunsFromTheRight) {
     EXPECT_TRUE(IsRightToLeft("12 عالم"));
     EXPECT_FALSE(IsRightToLeft("12 worlds"));
+    EXPECT_TRUE(IsRightToLeft("<b>برميل</b>", true));
 }
 
 TEST(TextBlockTest, ALongWordShrinksBeforeItOverflows) {
