@@ -13,11 +13,17 @@ Vec2 LinearLayout::MeasureContent(float width) const {
     return OnAxis(axis, LengthOf(lengths), thickness);
 }
 
+void LinearLayout::SetReversed(bool value) {
+    if (value == reversed) return;
+    reversed = value;
+    InvalidateLayout();
+}
+
 void LinearLayout::ArrangeChildren(Vec2 size) const {
     const std::span<const Stretch> lengths = Divide(size);
     float position = (Along(axis, size) - LengthOf(lengths)) * Along(axis, ToFractions(packing));
     for (const auto& [child, length] : lengths) {
-        const Vec2 corner = OnAxis(axis, position, 0);
+        const Vec2 corner = OnAxis(axis, reversed ? Along(axis, size) - position - length : position, 0);
         const Vec2 room = OnAxis(axis, length, Across(axis, size));
         SetChildRect(*child, RectIn(*child, {corner.x, corner.y, room.x, room.y}));
         position += length + gap;

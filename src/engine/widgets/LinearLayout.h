@@ -8,6 +8,10 @@ namespace brindlecot {
 /// Lines its visible children up. Those that stretch along the line share what the others leave, so an empty
 /// `Widget` is a spacer; across the line each child lies as its place says.
 class LinearLayout : public Widget {
+public:
+    /// Lines the children up from the other end, as a row does for a script that runs from right to left.
+    void SetReversed(bool value);
+
 protected:
     LinearLayout(Axis axis, float gap, Align packing) : axis(axis), gap(gap), packing(packing) {}
 
@@ -27,6 +31,7 @@ private:
     Axis axis;
     float gap;
     Align packing;
+    bool reversed = false;
     /// Kept between calls, so that laying out a moving list every frame allocates nothing. Only this layout
     /// divides into it, and measuring or arranging the children never comes back to it.
     mutable std::vector<Stretch> stretches;

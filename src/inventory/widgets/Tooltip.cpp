@@ -16,8 +16,9 @@ constexpr std::string_view kParagraphBreak = "\n\n";
 constexpr float kMargin = 14;
 constexpr float kHeadHeight = 40;
 constexpr Vec2 kButtonSize{132, Theme::kTouchSize};
-constexpr Place kIconPlace = Place::At(Align::TopLeft, {}, {kHeadHeight - 4, kHeadHeight - 4});
-constexpr Place kNamePlace = Place::At(Align::TopRight, {0, -2}, {-kHeadHeight - 6, kHeadHeight});
+constexpr Vec2 kIconSize{kHeadHeight - 4, kHeadHeight - 4};
+constexpr Vec2 kNameSize{-kHeadHeight - 6, kHeadHeight};
+constexpr Vec2 kNameOffset{0, -2};
 constexpr Place kDurabilityPlace = Place::At(Align::BottomLeft, {}, {kStretch, 24});
 
 constexpr TextStyle kNameStyle{.size = 24, .align = TextAlign::Left, .markup = true};
@@ -49,8 +50,8 @@ Paragraphs Describe(const ItemBase& item, float metaData) {
 Tooltip::Tooltip()
     : hint(Add<Label>(Place::Fill(Theme::kPadding), Tr("inventory.hint"), Theme::kCaption)),
       content(Add(Place::Fill(kMargin), "tooltip")),
-      icon(content.Add<Picture>(kIconPlace)),
-      name(content.Add<Label>(kNamePlace, Text{}, kNameStyle)),
+      icon(content.Add<Picture>(Place::At(Align::TopLeft, {}, kIconSize))),
+      name(content.Add<Label>(Place::At(Align::TopRight, kNameOffset, kNameSize), Text{}, kNameStyle)),
       durability(content.Add<Label>(kDurabilityPlace, Text{}, kDurabilityStyle)),
       description(content.Add<Label>(Text{}, kDescriptionStyle)),
       button(content.Add<Button>(Place::At(Align::BottomRight, {}, kButtonSize), "tooltip.recipe",
@@ -73,6 +74,10 @@ void Tooltip::Activate(const ItemBase& item, float metaData) {
     // Each paragraph has a label of its own, so that a description may hold paragraphs too.
     const Paragraphs paragraphs = Describe(item, metaData);
     name.SetText(paragraphs.name);
+    // The icon leads the name, at whichever end a line of its script begins.
+    const bool mirrored = name.IsRightToLeft();
+    icon.SetPlace(Place::At(mirrored ? Align::TopRight : Align::TopLeft, {}, kIconSize));
+    name.SetPlace(Place::At(mirrored ? Align::TopLeft : Align::TopRight, kNameOffset, kNameSize));
     description.SetText(paragraphs.description);
     durability.SetText(paragraphs.durability);
     icon.SetSprite(item.itemSprite);

@@ -19,10 +19,15 @@ ProgressRow::ProgressRow(const Sprite* image, Text title, Text info)
     line.Add(Place::Size(kImage.size.x, kImage.size.y + 2 * kMargin)).Add<Picture>(kImage, image);
     auto& words = line.Add<Column>(Place::Height(kFit), 0.0f);
     words.Add(Place::Height(kMargin));
-    words.Add<Label>(Place::Height(kFit), std::move(title), Theme::kText.Sized(22).Left().OneLine());
+    heading =
+        &words.Add<Label>(Place::Height(kFit), std::move(title), Theme::kText.Sized(22).Left().OneLine());
     auto& below = words.Add<Label>(Place::Height(kFit), std::move(info), Theme::kBody.Sized(18));
     below.SetVisible(!below.GetText().empty());
     words.Add(Place::Height(kMargin));
+}
+
+void ProgressRow::Update(float /*seconds*/) {
+    line.SetReversed(heading->IsRightToLeft());
 }
 
 void ProgressRow::SetProgress(bool done, float reached, int required) {

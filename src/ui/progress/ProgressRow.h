@@ -19,7 +19,11 @@ public:
     Widget& GetLine() const { return line; }
 
 private:
-    Widget& line;
+    /// Keeps the picture at the end where the heading's script begins.
+    void Update(float seconds) override;
+
+    Row& line;
+    const Label* heading = nullptr;
 };
 
 /// Such as 3/5; never more than is required.

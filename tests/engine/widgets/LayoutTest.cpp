@@ -24,6 +24,11 @@ TEST_F(LayoutTest, StretchingChildrenShareWhatARowHasLeft) {
     EXPECT_EQ(second.GetRect(), (Rect{320, 0, 200, 80}));
     fixed.SetVisible(false);
     EXPECT_EQ(first.GetRect(), (Rect{0, 0, 255, 80}));
+
+    // Reversed, as for a script that runs from the right, the first child leads from the right.
+    row.SetReversed(true);
+    EXPECT_EQ(first.GetRect(), (Rect{265, 0, 255, 80}));
+    EXPECT_EQ(second.GetRect(), (Rect{0, 0, 255, 80}));
 }
 
 TEST_F(LayoutTest, AGridWrapsAndIsAsTallAsItsRows) {
