@@ -35,6 +35,7 @@ OptionsPanel::OptionsPanel(const Listeners& listeners, std::function<void()> clo
       columns(GetBody().Add<Row>(Place::Fill(), 16.0f)),
       sound(AddSection(columns, "Sound and language")),
       gameplay(AddSection(columns, "Gameplay")) {
+    rows.push_back(&columns);
     using namespace StoredSettings;
     AddSound("options.music", Tr("Music"), kMusicOn, kVolume, SetMusicOn, SetVolume);
     AddSound("options.effects", Tr("Sound effects"), kEffectsOn, kEffectsVolume, listeners.effects,
@@ -62,7 +63,9 @@ Widget& OptionsPanel::AddVolume(std::string id, const StoredSetting<float>& sett
                                 const std::function<void(float)>& listener) {
     auto& row = sound.Add<Row>(Place::Height(Theme::kTouchSize));
     row.Add<Picture>(Place::Size(36, 36), "icon_speaker");
-    const auto& slider = row.Add<Slider>(std::move(id), kQuietestDecibels, 0.0f, setting.Get(), listener);
+    auto& slider = row.Add<Slider>(std::move(id), kQuietestDecibels, 0.0f, setting.Get(), listener);
+    rows.push_back(&row);
+    sliders.push_back(&slider);
     writers.emplace_back([&slider, &setting] { setting.Set(slider.GetValue()); });
     if (listener) listener(slider.GetValue());
     return row;
@@ -87,10 +90,18 @@ void OptionsPanel::AddLanguages() {
     names.reserve(kLanguages.size());
     for (const Language& language : kLanguages) names.emplace_back(std::string(language.ownName));
     auto& row = sound.Add<Row>(Place::Height(Theme::kTouchSize + Theme::kGap));
+    rows.push_back(&row);
     row.Add<Picture>(Place::Size(36, 36), "icon_globe");
     row.Add<DropDown>("options.language", std::move(names),
                       SpokenLanguage(LocalisationManager::Get().GetLanguageInt()),
                       [](int selection) { LocalisationManager::Get().LanguageSelected(selection); });
+}
+
+void OptionsPanel::Update(float /*seconds*/) {
+    if (IsRightToLeft() == mirrored) return;
+    mirrored = !mirrored;
+    for (LinearLayout* row : rows) row->SetReversed(mirrored);
+    for (Slider* slider : sliders) slider->SetReversed(mirrored);
 }
 
 void OptionsPanel::SavePrefs() const {

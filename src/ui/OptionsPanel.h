@@ -6,6 +6,8 @@
 
 namespace brindlecot {
 
+class LinearLayout;
+class Slider;
 struct StoredSwitch;
 class Toggle;
 template <typename Value, typename Fallback>
@@ -40,11 +42,16 @@ private:
                   const std::function<void(float)>& onVolume);
     void AddLanguages();
     void SavePrefs() const;
+    /// Mirrors the rows for a script that runs from the right, when the language changes.
+    void Update(float seconds) override;
 
-    Widget& columns;
+    LinearLayout& columns;
     Widget& sound;
     Widget& gameplay;
     std::vector<std::function<void()>> writers;  ///< One for each control, which writes its setting.
+    std::vector<LinearLayout*> rows;             ///< The columns, and the rows that lead with an icon.
+    std::vector<Slider*> sliders;
+    bool mirrored = false;
 };
 
 }  // namespace brindlecot

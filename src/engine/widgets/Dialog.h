@@ -18,6 +18,8 @@ public:
     Widget& GetBody() { return body; }
     Widget& GetFrame() { return frame; }
     void SetTitle(Text text) { title.SetText(std::move(text)); }
+    /// Whether the title's script runs from the right, which the content may follow.
+    bool IsRightToLeft() const { return title.IsRightToLeft(); }
     /// Without its close button a dialog has to be answered.
     void SetClosable(bool closable) { closeButton.SetVisible(closable); }
     /// Hides the dialog, then calls `onClose`.

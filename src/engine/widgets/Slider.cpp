@@ -34,11 +34,14 @@ void Slider::SetRange(float newMin, float newMax) {
 
 void Slider::Draw(WidgetPainter& painter, const Rect& rect) const {
     const Rect travel = TravelIn(rect);
-    const Vec2 knob = Lerp(travel.Min(), travel.Max(), max > min ? (value - min) / (max - min) : 0);
+    const float share = max > min ? (value - min) / (max - min) : 0;
+    const Vec2 knob = Lerp(travel.Min(), travel.Max(), reversed ? 1 - share : share);
     const Rect track = travel.Grown(kTrackHeight / 2);
     const Rect groove = track.Grown(-kTrackFrame);
     painter.DrawSprite("ui_bar", track);
-    painter.DrawSprite("ui_bar_fill", Rect::Between(groove.Min(), {knob.x, groove.Max().y}), Theme::kTeal);
+    const Rect fill = reversed ? Rect::Between({knob.x, groove.y}, groove.Max())
+                               : Rect::Between(groove.Min(), {knob.x, groove.Max().y});
+    painter.DrawSprite("ui_bar_fill", fill, Theme::kTeal);
     painter.DrawSprite("ui_knob", Rect::Around(knob, kKnobSize), IsPressed() ? Theme::kYellow : kWhite);
 }
 
@@ -50,7 +53,10 @@ bool Slider::OnPress(const PointerEvent& event) {
 void Slider::OnDrag(const PointerEvent& event) {
     const Rect travel = TravelIn(GetRect());
     const float before = value;
-    if (travel.w > 0) SetValue(Lerp(min, max, (event.position.x - travel.x) / travel.w));
+    if (travel.w > 0) {
+        const float share = (event.position.x - travel.x) / travel.w;
+        SetValue(Lerp(min, max, reversed ? 1 - share : share));
+    }
     if (value != before && onChange) onChange(value);
 }
 

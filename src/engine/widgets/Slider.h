@@ -17,6 +17,8 @@ public:
     void SetRange(float newMin, float newMax);
     /// Allows only whole steps from the minimum; 0 allows any value.
     void SetStep(float newStep) { step = newStep; }
+    /// Puts the minimum at the right, as for a script that runs from the right.
+    void SetReversed(bool value) { reversed = value; }
 
     std::function<void(float)> onChange;
 
@@ -31,6 +33,7 @@ private:
     float max = 0;
     float value;
     float step = 0;
+    bool reversed = false;
 };
 
 }  // namespace brindlecot

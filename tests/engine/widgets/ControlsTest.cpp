@@ -14,6 +14,15 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerInStepsAndStopsAtItsEnds) {
     EXPECT_THAT(values, testing::ElementsAre(5, 9));
 }
 
+TEST_F(ControlsTest, AReversedSliderHasItsMinimumAtTheRight) {
+    std::vector<float> values;
+    canvas.Add<Slider>(Box(100, 0, 400), "amount", 1, 9, 5, [&](float value) { values.push_back(value); })
+        .SetReversed(true);
+    Down(0, {495, 50});
+    Move(0, {0, 50});
+    EXPECT_THAT(values, testing::ElementsAre(1, 9));
+}
+
 TEST_F(ControlsTest, ADropDownReportsAChoiceAndCloses) {
     int chosen = -1;
     const auto& list = canvas.Add<DropDown>(Box(100, 600, 300, 64), "size", std::vector<Text>{"S", "M", "L"},
