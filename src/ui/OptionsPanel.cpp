@@ -98,8 +98,7 @@ void OptionsPanel::AddLanguages() {
 }
 
 void OptionsPanel::Update(float /*seconds*/) {
-    if (IsRightToLeft() == mirrored) return;
-    mirrored = !mirrored;
+    const bool mirrored = IsRightToLeft();
     for (LinearLayout* row : rows) row->SetReversed(mirrored);
     for (Slider* slider : sliders) slider->SetReversed(mirrored);
 }

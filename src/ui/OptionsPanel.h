@@ -42,7 +42,7 @@ private:
                   const std::function<void(float)>& onVolume);
     void AddLanguages();
     void SavePrefs() const;
-    /// Mirrors the rows for a script that runs from the right, when the language changes.
+    /// Mirrors the rows for a script that runs from the right, and back when the language changes.
     void Update(float seconds) override;
 
     LinearLayout& columns;
@@ -51,7 +51,6 @@ private:
     std::vector<std::function<void()>> writers;  ///< One for each control, which writes its setting.
     std::vector<LinearLayout*> rows;             ///< The columns, and the rows that lead with an icon.
     std::vector<Slider*> sliders;
-    bool mirrored = false;
 };
 
 }  // namespace brindlecot
