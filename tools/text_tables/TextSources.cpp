@@ -76,12 +76,16 @@ StringItems ReadDefinitions(const fs::path& assets) {
 
 StringItems ReadEnglish(const fs::path& assets) {
     StringItems entries = ReadDefinitions(assets);
+    const std::string namePrefix = KeyOfName({});
     for (LocalisationStringItem& entry : ReadLanguage(assets, kLanguages[kEnglish].code)) {
-        const auto named = std::ranges::find(entries, entry.key, &LocalisationStringItem::key);
-        if (named != entries.end() && entry.key.starts_with(KeyOfName({})))
+        const auto named = entry.key.starts_with(namePrefix)
+                               ? std::ranges::find(entries, entry.key, &LocalisationStringItem::key)
+                               : entries.end();
+        if (named != entries.end()) {
             named->value = std::move(entry.value);
-        else
+        } else {
             entries.push_back(std::move(entry));
+        }
     }
     return entries;
 }
