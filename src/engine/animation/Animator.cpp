@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace brindlecot {
 
@@ -16,6 +17,12 @@ bool Animator::Layer::IsMoving() const {
 void Animator::Bind(std::string channel, std::function<void(float)> setter, float rest) {
     channels.insert_or_assign(std::move(channel),
                               Channel{.setter = std::move(setter), .rest = rest, .fadeOrigin = rest});
+}
+
+SceneObject& Animator::AddJoint(SceneObject& parent, const std::string& name, Vec2 position) {
+    SceneObject& joint = parent.CreateChild(name, position);
+    Bind(name, [&joint](float degrees) { joint.SetRotation(degrees); });
+    return joint;
 }
 
 void Animator::OnEvent(std::string name, std::function<void()> action) {

@@ -9,6 +9,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Condition.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
 namespace brindlecot {
@@ -28,6 +29,8 @@ public:
 
     /// The setter gets `rest` while no clip drives the channel. Binding a name again replaces its setter.
     void Bind(std::string channel, std::function<void(float)> setter, float rest = 0);
+    /// A child of `parent` that the channel of its name turns, in degrees: the joint of a limb.
+    SceneObject& AddJoint(SceneObject& parent, const std::string& name, Vec2 position);
     /// Sets what a clip's event of that name does. It may play another state or destroy the object.
     void OnEvent(std::string name, std::function<void()> action);
     void AddState(std::string name, AnimationClip clip, int layer = 0);

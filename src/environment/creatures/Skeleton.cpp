@@ -19,13 +19,7 @@ class Figure {
 public:
     explicit Figure(Animator& animator) : animator(animator) {}
 
-    /// A joint that the channel of its name turns. Parts made later are drawn in front.
-    SceneObject& Joint(SceneObject& parent, const char* name, Vec2 position) {
-        SceneObject& joint = parent.CreateChild(name, position);
-        animator.Bind(name, [&joint](float degrees) { joint.SetRotation(degrees); });
-        return joint;
-    }
-
+    /// Parts shown later are drawn in front.
     SceneObject& Show(SceneObject& joint, const Sprite* sprite) {
         parts.emplace_back(
             joint.AddComponent<SpriteRenderer>(sprite, SortingLayer::Character, kSortingOrder));
@@ -33,7 +27,7 @@ public:
     }
 
     SceneObject& Limb(SceneObject& parent, const char* name, Vec2 position, std::string_view sprite) {
-        return Show(Joint(parent, name, position), Atlas::Get(sprite));
+        return Show(animator.AddJoint(parent, name, position), Atlas::Get(sprite));
     }
 
     LightController::BodyParts parts;
@@ -96,14 +90,14 @@ void AddReactions(Animator& animator) {
 LightController::BodyParts BuildFigure(SceneObject& object, Animator& animator, const Sprite* weapon) {
     Figure figure(animator);
     SceneObject& hips = object.CreateChild("Hips", {0, kHipHeight});
-    SceneObject& body = figure.Joint(hips, "body", {});
+    SceneObject& body = animator.AddJoint(hips, "body", {});
     figure.Limb(body, "farArm", {0.12f, 0.47f}, "mob_skeleton_arm");
     figure.Limb(hips, "farLeg", {0.09f, 0}, "mob_skeleton_leg");
     figure.Limb(hips, "nearLeg", {-0.1f, 0}, "mob_skeleton_leg");
     figure.Show(body, Atlas::Get("mob_skeleton_body"));
     figure.Limb(body, "head", {0.01f, 0.58f}, "mob_skeleton_head");
 
-    SceneObject& swordArm = figure.Joint(body, "swordArm", {-0.1f, 0.47f});
+    SceneObject& swordArm = animator.AddJoint(body, "swordArm", {-0.1f, 0.47f});
     SceneObject& weaponHolder = figure.Show(swordArm.CreateChild("Weapon", {0.3f, -0.42f}), weapon);
     weaponHolder.SetRotation(-40);
     weaponHolder.SetScale({0.75f, 0.75f});

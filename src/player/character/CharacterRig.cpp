@@ -35,16 +35,16 @@ constexpr std::array kFaces{"skin_face", "skin_face_shut", "skin_face_chewing", 
 }  // namespace
 
 void CharacterRig::OnCreate() {
-    SceneObject& figure = AddJoint(GetObject(), "figure", kSoles);
-    SceneObject& torso = AddJoint(figure, "torso", kWaist);
-    SceneObject& head = AddJoint(torso, "head", kNeck);
-    SceneObject& nearArm = AddJoint(torso, "nearArm", kNearShoulder);
-    toolHolder = &AddJoint(nearArm, "wrist", kWrist);
+    SceneObject& figure = animator.AddJoint(GetObject(), "figure", kSoles);
+    SceneObject& torso = animator.AddJoint(figure, "torso", kWaist);
+    SceneObject& head = animator.AddJoint(torso, "head", kNeck);
+    SceneObject& nearArm = animator.AddJoint(torso, "nearArm", kNearShoulder);
+    toolHolder = &animator.AddJoint(nearArm, "wrist", kWrist);
     mouth = &head.CreateChild("mouth", kLips);
 
-    AddPart(AddJoint(torso, "farArm", kFarShoulder), "_arm", kFarSideShade);
-    AddPart(AddJoint(figure, "farLeg", kFarHip), "_leg", kFarSideShade);
-    AddPart(AddJoint(figure, "nearLeg", kNearHip), "_leg");
+    AddPart(animator.AddJoint(torso, "farArm", kFarShoulder), "_arm", kFarSideShade);
+    AddPart(animator.AddJoint(figure, "farLeg", kFarHip), "_leg", kFarSideShade);
+    AddPart(animator.AddJoint(figure, "nearLeg", kNearHip), "_leg");
     AddPart(torso, "_torso");
     AddPart(head, "_head");
     BindFace(AddPart(head, {}));
@@ -69,12 +69,6 @@ void CharacterRig::Hold(const ItemBase& item) {
     picture.SetScale(Vec2{1, 1} * (isTool ? 1 : kItemScale));
     picture.SetLocalPosition(isTool ? kToolCentre : kItemCentre);
     toolSpriteRend->SetSprite(item.itemSprite);
-}
-
-SceneObject& CharacterRig::AddJoint(SceneObject& parent, const std::string& name, Vec2 position) {
-    SceneObject& joint = parent.CreateChild(name, position);
-    animator.Bind(name, [&joint](float degrees) { joint.SetRotation(degrees); });
-    return joint;
 }
 
 SpriteRenderer& CharacterRig::AddPart(SceneObject& joint, std::string_view suffix, float shade) {

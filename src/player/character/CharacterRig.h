@@ -38,7 +38,6 @@ private:
     };
 
     void OnCreate() override;
-    SceneObject& AddJoint(SceneObject& parent, const std::string& name, Vec2 position);
     SpriteRenderer& AddPart(SceneObject& joint, std::string_view suffix, float shade = 1);
     void BindPosture(SceneObject& figure, SceneObject& torso);
     void BindFace(SpriteRenderer& face);
