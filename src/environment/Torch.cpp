@@ -1,5 +1,8 @@
 #include "environment/Torch.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/ItemIds.h"
 #include "core/definitions/DecorativeBase.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -13,7 +16,9 @@ namespace brindlecot {
 namespace {
 
 constexpr Vec2 kFlameOffset{0, 0.2f};
-constexpr int kSideCount = kAllSides.size();
+// The sides a turning key tries, in the order of the enumeration: from the side the torch hangs on, the next.
+constexpr std::array kTurnOrder{FacingDirect::DOWN,  FacingDirect::UP,    FacingDirect::LEFT,
+                                FacingDirect::RIGHT, FacingDirect::FRONT, FacingDirect::BACK};
 
 }  // namespace
 
@@ -48,9 +53,12 @@ void Torch::onDeactivate() {
 }
 
 void Torch::SetupSpriteAndAnchor() {
-    const int first = *facingDirect == FacingDirect::NULL_ ? 0 : static_cast<int>(*facingDirect) + 1;
-    for (int step = 0; step < kSideCount; ++step) {
-        const auto side = static_cast<FacingDirect>((first + step) % kSideCount);
+    // A torch that hangs on nothing starts from the first side.
+    const auto current = std::ranges::find(kTurnOrder, *facingDirect) - kTurnOrder.begin();
+    const auto first = current == std::ssize(kTurnOrder) ? 0 : current + 1;
+    for (std::ptrdiff_t step = 0; step < std::ssize(kTurnOrder); ++step) {
+        const FacingDirect side =
+            kTurnOrder[static_cast<std::size_t>((first + step) % std::ssize(kTurnOrder))];
         if (CanHangOn(side)) return HangOn(side);
     }
 }
