@@ -14,6 +14,8 @@ namespace {
 constexpr std::array<std::string_view, 8> kAudioClips{"block_broken",     "door_open", "door_close",
                                                       "pickup",           "splash",    "block_placed",
                                                       "chapter_complete", "rain_call"};
+static_assert(kAudioClips.size() == static_cast<std::size_t>(SoundEffect::RainCall) + 1,
+              "every sound effect has its clip");
 
 /// No rain, light, medium and heavy.
 constexpr std::array<MixerSnapshot, 4> kRainSnapshots{{{kSilentDecibels}, {-14}, {-8}, {-2}}};
