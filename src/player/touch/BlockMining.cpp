@@ -28,7 +28,6 @@ constexpr float handBreakingSpeed = 0.75f;
 constexpr float inefficentBlockBreakingSpeedMultiplier = 0.4f;
 constexpr float kHungerPerBlock = 0.02f;
 constexpr float kBreakVolume = 0.8f;
-constexpr int kCrackStages = 8;
 
 /// In the order of `MaterialType`.
 constexpr std::array<std::string_view, kEnumNames<MaterialType>.size()> breakingAudioTypes{
@@ -47,6 +46,8 @@ void BlockMining::OnCreate() {
     blockBreaker = &cracks.AddComponent<SpriteRenderer>(nullptr, SortingLayer::Default);
     breakingAudioSource = &cracks.AddComponent<AudioSource>();
     breakingAudioSource->SetLooping(true);
+    for (int stage = 0; stage < kCrackStages; ++stage)
+        crackSprites[static_cast<std::size_t>(stage)] = Atlas::Get(fmt::format("fx_crack_{}", stage));
 }
 
 void BlockMining::Aim(const Tile* tile) {
@@ -82,7 +83,7 @@ void BlockMining::ShowWork(const Tile& tile) {
     playerRef.GetAnimator().SetBool(CharacterAnimations::kDigging, true);
     const int stage =
         std::min(static_cast<int>(counter / tile.block->breakTime * kCrackStages), kCrackStages - 1);
-    blockBreaker->SetSprite(Atlas::Get(fmt::format("fx_crack_{}", stage)));
+    blockBreaker->SetSprite(crackSprites[static_cast<std::size_t>(stage)]);
     blockBreaker->GetObject().SetPosition(tile.origin.cell.Centre());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/Signal.h"
 #include "core/Site.h"
 #include "engine/scene/Component.h"
@@ -9,6 +11,7 @@ namespace brindlecot {
 
 class AudioSource;
 class Player;
+struct Sprite;
 class SpriteRenderer;
 struct BlockBase;
 struct Tile;
@@ -43,8 +46,11 @@ private:
     static void Break(Site site, const BlockBase& block, const ToolBase* tool);
     static void DropItem(Site site, const BlockBase& block, const ToolBase* tool, bool infected);
 
+    static constexpr int kCrackStages = 8;
+
     Player& playerRef;
     SpriteRenderer* blockBreaker = nullptr;
+    std::array<const Sprite*, kCrackStages> crackSprites{};
     AudioSource* breakingAudioSource = nullptr;
     Handle<SceneObject> lastBlock;
     /// In seconds of work at speed 1.
