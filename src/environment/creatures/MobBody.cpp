@@ -20,7 +20,8 @@ constexpr Vec2 kFallCheck{0.7f, -0.9f};
 constexpr Vec2 kShin{0.3f, -0.8f};
 constexpr Vec2 kEyes{0, 0.6f};
 
-// As wide as the body, so that it still stands with only its heels on a block.
+// The ground is felt under most of the body rather than at one point, so that it still stands with only its
+// heels on a block; a little narrower than the body, so that a wall it leans on is not taken for ground.
 constexpr Vec2 kSoles{0.5f, 0.06f};
 
 constexpr float kDeepestDrop = 4;
