@@ -21,6 +21,9 @@ void ExportPipe::HasSpace() {
     AttmeptToPull();
 }
 
+// A side that is already pulling keeps its timer rather than start it again. Started again, it would pull at
+// once, so that a pipe told of room by a faster neighbour would pull at the neighbour's pace, not its own; a
+// side that can no longer pull stops at its next tick.
 void ExportPipe::AttmeptToPull() {
     for (FacingDirect side : kAllSides) StartPulling(side);
 }
