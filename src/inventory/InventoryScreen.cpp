@@ -124,6 +124,11 @@ void InventoryScreen::CloseWindow() {
     ShowCrafting();
 }
 
+void InventoryScreen::ReturnToCrafting() {
+    if (IsNewToCrafting()) recipes->ChangeRecipeCatagory(RecipeCatagory::BLOCKS);
+    CloseWindow();
+}
+
 void InventoryScreen::SetHidden(bool hidden) {
     if (hidden) GetInventory().GetHand().PutBackAll();
     root->SetVisible(!hidden);

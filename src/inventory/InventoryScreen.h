@@ -43,6 +43,8 @@ public:
     /// Back to the crafting panel, at the workbench if the screen was opened there. As on every closing,
     /// what lies in the splitter and the output slot falls at the player's feet.
     void CloseWindow();
+    /// The same, from the crafting tab: on the BLOCKS tab while the world is new to crafting, as `Open` does.
+    void ReturnToCrafting();
 
     /// Hides the toolbar and the screen without closing anything, as for a pause or a screenshot.
     void SetHidden(bool hidden);

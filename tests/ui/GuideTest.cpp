@@ -52,6 +52,13 @@ TEST_F(GuideTest, AChapterCompletedWhileTheGuideIsOpenOffersItsRewardWhereverItW
     EXPECT_EQ(objectives->GetScroll(), scrolled);
 }
 
+// The guide's first chapter sends the player to the planks: from the guide, as from the bag's button, the
+// crafting page opens where they are.
+TEST_F(GuideTest, ItsCraftingTabOpensOnTheBlocksUntilThePlanksAreMade) {
+    for (const char* id : {"hud.guide", "page.crafting"}) Tap(id);
+    EXPECT_TRUE(IsShown("recipe.oak_planks"));
+}
+
 TEST_F(GuideTest, TheAchievementsGoWithTheInventoryAtADeath) {
     for (const char* id : {"hud.bag", "page.character", "character.achievements"}) Tap(id);
     ASSERT_TRUE(IsShown("trophies"));

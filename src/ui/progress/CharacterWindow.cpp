@@ -59,7 +59,7 @@ void CharacterWindow::PageShown(const IAltUI* shown) {
 
 void CharacterWindow::Display(Tab wanted) {
     InventoryScreen& screen = *InventoryScreen::instance;
-    if (wanted == Tab::Crafting) return screen.CloseWindow();
+    if (wanted == Tab::Crafting) return screen.ReturnToCrafting();
     if (wanted == tab) return;
     opening = wanted;
     screen.ShowWindow(*this);
