@@ -1,6 +1,8 @@
 #include "app/BlockBehaviours.h"
 
 #include "core/ItemIds.h"
+#include "core/definitions/ContainerBase.h"
+#include "core/definitions/ElectricBase.h"
 #include "core/definitions/SaplingBase.h"
 #include "environment/Chimney.h"
 #include "environment/Torch.h"
@@ -121,8 +123,8 @@ BlockBehaviour Pipe(const BlockBase& block) {
 
 BlockBehaviour BehaviourOf(const BlockBase& block) {
     switch (block.itemType) {
-        case ItemTypes::CABLES: return kAtOnce<ElectricalBase>;
-        case ItemTypes::CONTAINERS: return kDelayed<Container>;
+        case ItemTypes::CABLES: return block.As<ElectricBase>() ? kAtOnce<ElectricalBase> : BlockBehaviour{};
+        case ItemTypes::CONTAINERS: return block.As<ContainerBase>() ? kDelayed<Container> : BlockBehaviour{};
         case ItemTypes::FLUIDS: return block.itemID == kLavaBlock ? kAtOnce<Lava> : kAtOnce<Water>;
         case ItemTypes::PLANTS: return Plant(block);
         case ItemTypes::DECORATIVE: return Decoration(block);

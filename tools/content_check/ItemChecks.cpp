@@ -80,6 +80,12 @@ void CheckItem(const DataManager& data, const ItemBase& item, Findings& findings
         findings.Expect(tool && tool->durability > 0 && tool->speedMultiplier > 0, item,
                         "a durability and a speed");
     }
+    // The game gives these types their behaviour by type alone, and that behaviour reads the item as its
+    // kind.
+    if (item.itemType == ItemTypes::CABLES)
+        findings.Expect(item.As<ElectricBase>(), item, "a cable to be an ElectricBase");
+    if (item.itemType == ItemTypes::CONTAINERS)
+        findings.Expect(item.As<ContainerBase>(), item, "a container to be a ContainerBase");
     if (const auto* sapling = item.As<SaplingBase>()) findings.Expect(sapling->tree, item, "a tree");
     if (const auto* block = item.As<BlockBase>()) CheckDrops(data, *block, findings);
     CheckSpriteList(item, findings);
