@@ -44,8 +44,8 @@ void ExportLiquidPipe::SetupPulls() {
 }
 
 // A side that is already pulling keeps its timer rather than start it again. Started again, it would pull at
-// once, so that a pipe that a faster neighbour empties would pull at the neighbour's pace, not its own; a side
-// that can no longer pull stops at its next tick.
+// once, so that a pipe that a faster neighbour empties would pull at the neighbour's pace, not its own; a
+// side that can no longer pull stops at its next tick.
 void ExportLiquidPipe::AttmeptToPull() {
     for (FacingDirect side : kAllSides) StartPulling(side);
 }

@@ -59,7 +59,9 @@ private:
 
     NeighbourCache<Receiver> neighbours;
 
-    /// Only ever compared, so it may outlive its block.
+    /// Only ever compared, never followed, so it may outlive its block. A block made later at the same
+    /// address inherits its turn, which changes no more than who is served first, once; a handle would cost a
+    /// lookup in every offer.
     const Receiver* lastFirst = nullptr;
 };
 
