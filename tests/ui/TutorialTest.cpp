@@ -39,6 +39,12 @@ protected:
     }
 };
 
+TEST_F(TutorialTest, OffersNoSaveForAWorldThatIsNotKept) {
+    Enter();
+    EXPECT_TRUE(IsShown("hud.pause"));
+    EXPECT_FALSE(IsShown("hud.save"));
+}
+
 TEST_F(TutorialTest, CanBePlayedThroughByTouchAndLeavesThePlayersWorldsAlone) {
     ASSERT_TRUE(WorldFiles::Save("Home", SavedList::NewWorld(false)));
     Enter();

@@ -60,7 +60,9 @@ void UIManager::AddTopRows() {
     advertHolder = &topRow.Add(Place::Width(230));
     clock = &topRow.Add<Picture>(kClock, "ui_pill").Add<Label>(Place::Fill(), "", Theme::kText.OneLine());
     clock->SetId("hud.clock");
-    topRow.Add<Button>("hud.save", Icon{"icon_save"}, Save);
+    // The tutorial is never kept, so it offers no save that would claim otherwise.
+    topRow.Add<Button>("hud.save", Icon{"icon_save"}, Save)
+        .SetVisible(GetObject().GetScene().GetIndex() != Scenes::kTutorial);
     menuButton = &topRow.Add<Button>("hud.pause", Icon{"icon_pause"}, [this] { playerCont.Pause(); });
     menuButton->BindKey(KeyCode::Escape);
 
