@@ -35,10 +35,13 @@ constexpr StarterRow kCreativeWorld[] = {
 
 constexpr Cell kTutorialChest{45, 5};
 
-/// From left to right: a step, a wall of logs, a wall to climb, a workshop and a hedge.
-constexpr StarterRow kTutorialWorld[] = {{ItemNames::kDirt, -1, -6, 66, 2},
+/// From left to right: a step, a wall of logs, a wall to climb, a workshop and a hedge; under it stone deep
+/// enough, and at its ends walls high enough, that a player who digs or builds does not fall out of the
+/// world.
+constexpr StarterRow kTutorialWorld[] = {{ItemNames::kStone, -6, -6, 66, 5},
+                                         {ItemNames::kDirt, -1, -6, 66, 2},
                                          {ItemNames::kGrass, 1, -6, 35},
-                                         {ItemNames::kStone, 2, -6, -6, 3},
+                                         {ItemNames::kStone, 2, -6, -6, 6},
                                          {ItemNames::kStone, 2, 8, 9},
                                          {ItemNames::kOakLog, 2, 19, 20, 3},
                                          {ItemNames::kStone, 1, 36, 66, 3},
@@ -46,7 +49,7 @@ constexpr StarterRow kTutorialWorld[] = {{ItemNames::kDirt, -1, -6, 66, 2},
                                          {ItemNames::kWorkbench, 5, 42, 42},
                                          {"Oak Chest", kTutorialChest.y, kTutorialChest.x, kTutorialChest.x},
                                          {ItemNames::kOakLeaf, 5, 50, 54, 2, kMainLayer + 1},
-                                         {ItemNames::kStone, 5, 66, 66, 3}};
+                                         {ItemNames::kStone, 5, 66, 66, 6}};
 
 constexpr int kSceneryLayer = kMainLayer + 1;
 
