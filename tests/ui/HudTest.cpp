@@ -131,10 +131,11 @@ TEST_F(HudTest, TheCreativeTooltipHangsOverTheWorkbenchAsTheViewMoves) {
     EXPECT_NEAR(offsetNow.y, offset.y, 0.5f);
 }
 
-TEST_F(HudTest, TheFrameTimeSettlesAtSixtyFramesASecond) {
+// Frames of another length than the driver's, so that the figure can only come from the frames themselves.
+TEST_F(HudTest, TheFrameTimeSettlesAtTheLengthOfTheFrames) {
     GetEngine().GetScenes().GetActiveScene()->CreateWith<FPSDisplay>("FrameTime");
-    Run(3s);
-    EXPECT_EQ(TextOf("fps"), "16.7 ms (60 fps)");
+    for (int frame = 0; frame < 100; ++frame) GetEngine().RunFrame(1.0 / 30);
+    EXPECT_EQ(TextOf("fps"), "33.3 ms (30 fps)");
 }
 
 TEST_F(HudTest, ANewPlayerFellsTheTreeCraftsBuildsDiesAndComesBack) {
