@@ -130,6 +130,9 @@ TEST_F(MainMenuTest, TheLoadingScreenStaysUntilTheFluidsHaveSettled) {
     fluids.settingUp = false;
     driver->RunFrames(2);
     EXPECT_EQ(ActiveScene(), Scenes::kTutorial);
+}
+
+TEST(LoadingScreenTest, RoundsItsShareToOnePlaceHalfToEven) {
     EXPECT_EQ(LoadingScreen::ToPercent(0.8125f), 81.2);
 }
 

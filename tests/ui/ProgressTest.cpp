@@ -114,6 +114,9 @@ TEST_F(ProgressTest, AMilestoneKeepsItsFirstTime) {
     Run(5s);
     Complete(3);
     EXPECT_EQ(ActiveSave().progressTracker.SavedTimes[milestone.chapterTitle], time);
+}
+
+TEST(MilestoneTimeTest, IsHoursMinutesAndSecondsUnpaddedWithTheDaysInTheHours) {
     EXPECT_EQ(ScreenShotSystem::FormatMilestoneTime(90'061'000), "25:1:1");
 }
 
