@@ -90,10 +90,17 @@ TEST_F(LocalisationTest, AKeysFirstEntryWinsAndAnUnknownKeyFindsNoEntryEvenOneNu
     const auto play = std::ranges::find(keys.keysTrackerList, "Play") - keys.keysTrackerList.begin();
     const LocalisationData table{
         {{-1, "Stray"}, {static_cast<int>(play), "First"}, {static_cast<int>(play), "Second"}}};
-    const auto file = Resources::GetRoot() / LocalisationData::PathOf("localizedText_Probe");
-    ASSERT_FALSE(Files::WriteAtomically(file, table.ToJson()));
+    // The table lies among the game's own for as long as it is read, and goes whatever happens, so that no
+    // install or later run finds it.
+    const struct Probe {
+        std::filesystem::path file = Resources::GetRoot() / LocalisationData::PathOf("localizedText_Probe");
+        ~Probe() {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
+    } probe;
+    ASSERT_FALSE(Files::WriteAtomically(probe.file, table.ToJson()));
     texts.LoadLocalizedText("localizedText_Probe");
-    std::filesystem::remove(file);
 
     EXPECT_EQ(Localised("Play"), "First");
     EXPECT_EQ(Localised("no.such.key"), "Localized text not found");
