@@ -23,14 +23,14 @@ protected:
         Run(1s);
     }
 
-    static int Count(std::string_view name) {
+    static int CountTiles(std::string_view name) {
         int count = 0;
         for (const auto& [cell, tile] : GetWorld().GetLayer(kMainLayer))
             count += tile.block->itemName == name;
         return count;
     }
 
-    static Cell TopLog() { return kFoot + Cell{0, Count("Oak Log") - 1}; }
+    static Cell TopLog() { return kFoot + Cell{0, CountTiles("Oak Log") - 1}; }
     static auto& Records() { return ActiveSave().savableBlocks.treeDictionary; }
 
     const TreeBase& oak = *GetData().GetTreeByName("Oak");
@@ -52,19 +52,19 @@ TEST_F(TreeTest, ASaplingGrowsAfterAReloadAndOnlyCuttingTheTopLogMakesTheLeavesF
     Plant();
     SaveAndReload();
     driver->Wait(oak.maxGrowTime);
-    const int leaves = Count("Oak Leaf");
+    const int leaves = CountTiles("Oak Leaf");
     ASSERT_GT(leaves, 0);
 
     SaveAndReload();
     const Cell top = TopLog();
     GetWorld().RemoveTile({kFoot});
     driver->Wait(oak.maxLeafDecayTime);
-    EXPECT_EQ(Count("Oak Leaf"), leaves);
+    EXPECT_EQ(CountTiles("Oak Leaf"), leaves);
 
     GetWorld().RemoveTile({top});
     SaveAndReload();
     driver->Wait(oak.maxLeafDecayTime);
-    EXPECT_EQ(Count("Oak Leaf"), 0);
+    EXPECT_EQ(CountTiles("Oak Leaf"), 0);
     EXPECT_TRUE(Records().empty());
 }
 
@@ -89,23 +89,23 @@ TEST_F(TreeTest, ASaplingWithoutRoomOrSoilFallsOutOnceAndABrokenOneNotAtAll) {
 TEST_F(TreeTest, ASilkWormSpreadsThroughTheCrownAlsoAfterAReload) {
     Plant();
     Grow();
-    const int leaves = Count("Oak Leaf");
+    const int leaves = CountTiles("Oak Leaf");
     auto& leaf = BlockAt<Leaf>(TopLog().Above());
     EXPECT_TRUE(leaf.Interact(Item("Silk Worm"), 0));
     EXPECT_FALSE(leaf.Interact(Item("Silk Worm"), 0));
     Run(51s);
-    EXPECT_EQ(Count("Infested Oak Leaf"), 2);
+    EXPECT_EQ(CountTiles("Infested Oak Leaf"), 2);
 
     SaveAndReload();
-    EXPECT_EQ(Count("Infested Oak Leaf"), 2);
+    EXPECT_EQ(CountTiles("Infested Oak Leaf"), 2);
     Run(400s);
-    EXPECT_EQ(Count("Infested Oak Leaf"), leaves);
+    EXPECT_EQ(CountTiles("Infested Oak Leaf"), leaves);
 }
 
 TEST_F(TreeTest, ARecordThatDoesNotFitIsDroppedAndItsBlocksStay) {
     Plant();
     Grow();
-    const int leaves = Count("Oak Leaf");
+    const int leaves = CountTiles("Oak Leaf");
     const SavedList grown = ActiveSave();
     const std::function<void(SavableTree&)> faults[] = {
         [](SavableTree& tree) { tree.treeName = "Baobab"; }, [](SavableTree& tree) { tree.layer = 99; },
@@ -119,7 +119,7 @@ TEST_F(TreeTest, ARecordThatDoesNotFitIsDroppedAndItsBlocksStay) {
         GetWorld().RemoveTile({TopLog()});
         driver->Wait(oak.maxLeafDecayTime);
         EXPECT_TRUE(Records().empty());
-        EXPECT_EQ(Count("Oak Leaf"), leaves);
+        EXPECT_EQ(CountTiles("Oak Leaf"), leaves);
     }
 }
 

@@ -46,12 +46,16 @@ protected:
     static Site At(Cell cell) { return {cell, kLayer}; }
 };
 
-TEST(LiquidLook, SlopesAwayFromTheHigherNeighbour) {
+TEST(LiquidLook, SlopesDownAwayFromTheHigherNeighbour) {
     EXPECT_EQ(LiquidLook::Choose(3, {}, 4), (LiquidLook{3, true}));
     EXPECT_EQ(LiquidLook::Choose(3, 4, 2), (LiquidLook{3, false}));
     EXPECT_EQ(LiquidLook::Choose(3, 5, 4), (LiquidLook{3, false}));
-    EXPECT_EQ(LiquidLook::Choose(2, 3, 3), (LiquidLook{9, true}));
-    EXPECT_EQ(LiquidLook::Choose(5, 6, 6), (LiquidLook{6, true}));
+}
+
+TEST(LiquidLook, DipsBetweenTwoHigherNeighboursButIsFullBetweenTwoSources) {
+    EXPECT_EQ(LiquidLook::Choose(2, 3, 3), (LiquidLook{LiquidLook::kFirstDip + 2, true}));
+    EXPECT_EQ(LiquidLook::Choose(kSourceBlockValue - 1, kSourceBlockValue, kSourceBlockValue),
+              (LiquidLook{kSourceBlockValue, true}));
 }
 
 TEST(LiquidQueues, TakeTurnsInOrderAndReuseThePlaceDroppedLast) {
