@@ -1,24 +1,13 @@
-#include "engine/widgets/WidgetSystem.h"
 #include "inventory/InventoryTest.h"
 #include "inventory/widgets/Tooltip.h"
+#include "support/ScreenCheck.h"
 
 namespace brindlecot {
 namespace {
 
 class LayoutTest : public InventoryTest {
 protected:
-    void ExpectAllFits() const {
-        const float finger = Theme::kTouchSize * GetEngine().GetWidgets().GetScale();
-        const Rect screen{0, 0, static_cast<float>(config.width), static_cast<float>(config.height)};
-        for (const WidgetInfo& widget : driver->GetWidgets()) {
-            EXPECT_FALSE(widget.overflows) << widget.id << ": " << widget.text;
-            if (!widget.touchable || widget.id.starts_with("recipe.") || widget.id.starts_with("item."))
-                continue;
-            EXPECT_GE(std::min(widget.pixels.w, widget.pixels.h), finger - 1) << widget.id;
-            EXPECT_TRUE(screen.Contains(widget.pixels.Min()) && screen.Grown(1).Contains(widget.pixels.Max()))
-                << widget.id;
-        }
-    }
+    static void ExpectAllFits() { EXPECT_THAT(FindScreenFaults(), testing::IsEmpty()); }
 };
 
 TEST_F(LayoutTest, EverythingFitsAFingerAndTheScreenInEveryShape) {
