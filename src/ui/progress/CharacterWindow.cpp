@@ -59,8 +59,8 @@ void CharacterWindow::PageShown(const IAltUI* shown) {
 
 void CharacterWindow::Display(Tab wanted) {
     InventoryScreen& screen = *InventoryScreen::instance;
-    if (wanted == Tab::Crafting) return screen.ReturnToCrafting();
     if (wanted == tab) return;
+    if (wanted == Tab::Crafting) return screen.ReturnToCrafting();
     opening = wanted;
     screen.ShowWindow(*this);
 }
