@@ -11,10 +11,10 @@ namespace brindlecot {
 namespace {
 
 /// In the order of `SoundEffect`.
-constexpr std::array<std::string_view, 8> kAudioClips{"block_broken",     "door_open", "door_close",
-                                                      "pickup",           "splash",    "block_placed",
-                                                      "chapter_complete", "rain_call"};
-static_assert(kAudioClips.size() == static_cast<std::size_t>(SoundEffect::RainCall) + 1,
+constexpr auto kAudioClips =
+    std::to_array<std::string_view>({"block_broken", "door_open", "door_close", "pickup", "splash",
+                                     "block_placed", "chapter_complete", "rain_call"});
+static_assert(kAudioClips.size() == static_cast<std::size_t>(SoundEffect::Count),
               "every sound effect has its clip");
 
 /// No rain, light, medium and heavy.

@@ -11,7 +11,9 @@ enum class SoundEffect {
     Splash,
     BlockPlaced,
     ChapterComplete,
-    RainCall
+    RainCall,
+    /// Not an effect, but how many there are.
+    Count
 };
 
 }  // namespace brindlecot
