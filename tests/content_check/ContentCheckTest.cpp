@@ -39,6 +39,8 @@ constexpr Breakage kBreakages[] = {
     {"ASpriteThatNobodyDrew", "chapters", R"("image": "grass")", R"("image": "lawn")", R"(image: expected the name of a sprite)"},
     {"AMissingFixedId", "items/tools", R"("itemID": 134)", R"("itemID": 900)", R"("134": expected an item with this id)"},
     {"AFixedIdOfTheWrongKind", "items/machines", R"("kind": "BinBase")", R"("kind": "BlockBase")", R"("Bin": expected id 115 to be a BinBase)"},
+    {"ACableOfAnotherKind", "items/building", R"({"kind": "BlockBase", "itemType": "BLOCKS")",
+     R"({"kind": "BlockBase", "itemType": "CABLES")", "expected a cable to be an ElectricBase"},
     {"AContainerOfAnotherKind", "items/building", R"({"kind": "BlockBase", "itemType": "BLOCKS")",
      R"({"kind": "BlockBase", "itemType": "CONTAINERS")", "expected a container to be a ContainerBase"},
     {"AnIdUsedTwice", "items/materials", R"("itemID": 19,)", R"("itemID": 17,)", R"("Flint": expected an id of its own)"},
