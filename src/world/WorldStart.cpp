@@ -35,9 +35,9 @@ constexpr StarterRow kCreativeWorld[] = {
 
 constexpr Cell kTutorialChest{45, 5};
 
-/// From left to right: a step, a wall of logs, a wall to climb, a workshop and a hedge; under it stone deep
-/// enough, and at its ends walls high enough, that a player who digs or builds does not fall out of the
-/// world.
+/// From left to right: a step, a wall of logs, a wall to climb, a workshop and a hedge. Deep stone under it
+/// and high walls at its ends make leaving the course a long dig or climb, so that nobody falls out of it by
+/// chance.
 constexpr StarterRow kTutorialWorld[] = {{ItemNames::kStone, -6, -6, 66, 5},
                                          {ItemNames::kDirt, -1, -6, 66, 2},
                                          {ItemNames::kGrass, 1, -6, 35},
