@@ -83,7 +83,7 @@ TEST_F(DragTest, StacksUnderTheFingersAreInTheSaveEvenWithNoSlotLeft) {
     Bag().Set(6, Units("Gravel"));
     SaveAndReload();
     EXPECT_THAT(Bag()[5], Stack("Dirt", 10));
-    EXPECT_EQ(Count("Sand") + CountDropped("Sand"), 4);
+    EXPECT_EQ(CountCarriedOrDropped("Sand"), 4);
 }
 
 TEST_F(DragTest, ClosingTheScreenOrLosingFocusPutsAPressedStackBack) {

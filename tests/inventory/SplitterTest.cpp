@@ -58,7 +58,7 @@ TEST_F(SplitterTest, AForeignOutputGoesToTheBagAndClosingDropsTheRest) {
     EXPECT_THAT(Amounts(), ElementsAre(0, 4, 5));
     driver->Tap("inventory.close");
     EXPECT_TRUE(Splitter().IsEmpty());
-    EXPECT_EQ(CountDropped("Dirt") + Count("Dirt"), 9);
+    EXPECT_EQ(CountCarriedOrDropped("Dirt"), 9);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(StorageTest, TheBinDestroysWhatIsDroppedIntoIt) {
     driver->Drag("bag.0", "window.0");
     driver->Drag("window.0", "bag.0");
     driver->Tap("inventory.close");
-    EXPECT_EQ(Count("Sand") + CountDropped("Sand"), 0);
+    EXPECT_EQ(CountCarriedOrDropped("Sand"), 0);
 }
 
 }  // namespace

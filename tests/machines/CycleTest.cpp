@@ -90,7 +90,7 @@ TEST_F(CycleTest, ProductsWaitForRoomThroughALoadAndTheUnitsBeyondItFallOut) {
     EXPECT_TRUE(Machine().TakeItem(Item("Brick"), 0));
     Run(0.1s);
     EXPECT_EQ(CountAt(kSite, "Brick"), 99);
-    EXPECT_EQ(Spilled("Brick"), 3);
+    EXPECT_EQ(CountCarriedOrDropped("Brick"), 3);
     EXPECT_TRUE(Machine().GetCycle().IsRunning());
 }
 
@@ -137,8 +137,8 @@ TEST_F(CycleTest, RemovalGivesBackWhatAJobWaitingForRoomUsedUp) {
     ASSERT_TRUE(Machine().GetCycle().HasEnded());
     GetWorld().RemoveTile(kSite);
     Run(0.1s);
-    EXPECT_EQ(Spilled("Sand"), 1);
-    EXPECT_EQ(Spilled("Glass"), 0);
+    EXPECT_EQ(CountCarriedOrDropped("Sand"), 1);
+    EXPECT_EQ(CountCarriedOrDropped("Glass"), 0);
 }
 
 TEST_F(MachineTest, EveryMachineOpensASoundWindow) {

@@ -135,9 +135,10 @@ TEST_F(FacingMachineTest, AChestBrokenAroundALoadLosesAndDoublesNothing) {
             EXPECT_EQ(stands, !broken);
             const int sandInChest = stands ? CountAt(kTarget, "Sand") : 0;
             EXPECT_EQ(sandInChest, broken ? 0 : kSand);
-            EXPECT_EQ(Spilled("Sand"), broken ? kSand : 0);
+            EXPECT_EQ(CountCarriedOrDropped("Sand"), broken ? kSand : 0);
             EXPECT_EQ(CountAt(kSite, "Sand"), 0);
-            EXPECT_EQ(CountAt(kSite, "Oak Chest") + Spilled("Oak Chest"), chestsOutput + (broken ? 1 : 0));
+            EXPECT_EQ(CountAt(kSite, "Oak Chest") + CountCarriedOrDropped("Oak Chest"),
+                      chestsOutput + (broken ? 1 : 0));
             EXPECT_EQ(Records().containerDictionary[kTarget.layer].Find(kTarget.cell) != nullptr, stands);
         };
         expectEveryUnit(test.saved != Saved::EndedWithoutRoom);

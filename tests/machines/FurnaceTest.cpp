@@ -102,7 +102,7 @@ TEST_F(WaterMachineTest, EmptiesABucketForACycleAtOnceAndOtherwiseAfterAMoment) 
 TEST_F(WaterMachineTest, AnEmptyBucketWithoutRoomFallsOut) {
     SetInput(kFuelSlot, Buckets(ItemIds::kIronWaterBucket, 2));
     Run(0.6s);
-    EXPECT_EQ(Spilled("Iron Bucket"), 1);
+    EXPECT_EQ(CountCarriedOrDropped("Iron Bucket"), 1);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(HandBlockTest, ABarrelCompostsForSixteenSecondsOfWhichOneSaveKeepsThePart
     EXPECT_THAT(Drops(), IsEmpty());
     EXPECT_TRUE(BlockAt<Barrel>(kSite).IsIdle());
     Tap();
-    EXPECT_EQ(Spilled("Dirt"), 3);
+    EXPECT_EQ(CountCarriedOrDropped("Dirt"), 3);
 }
 
 TEST_F(HandBlockTest, ABarrelCatchesAPointOfRainASecondUnlessAnOpaqueBlockOfItsLayerIsAbove) {
@@ -151,7 +151,7 @@ TEST_F(HandBlockTest, BucketsFillAndEmptyABarrelAndRockFlourMakesClayThatOutlast
     WeatherManager::instance->StartRaining();
     Run(5s);
     Tap();
-    EXPECT_EQ(Spilled("Clay"), 1);
+    EXPECT_EQ(CountCarriedOrDropped("Clay"), 1);
 }
 
 }  // namespace

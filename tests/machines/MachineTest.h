@@ -27,8 +27,6 @@ protected:
     static std::vector<ItemAndAmount> Inputs() { return StacksIn(Machine().GetInputs().GetItems()); }
     static std::vector<ItemAndAmount> Outputs() { return StacksIn(Machine().GetItems()); }
     static float Energy() { return BlockAt<IElectrical>(kSite).CurrentEnergy(); }
-    /// What fell out, whether or not the player has picked it up since.
-    static int Spilled(std::string_view itemName) { return CountDropped(itemName) + Count(itemName); }
     static SavableBlocks& Records() { return ActiveSave().savableBlocks; }
 
     static void Charge(float energy = 1e6f) { EXPECT_GT(BlockAt<IElectrical>(kSite).AddEnergy(energy), 0); }

@@ -20,7 +20,7 @@ TEST_F(BlockInteractionTest, OnlyASuitableToolBreaksAtItsFullSpeed) {
         EXPECT_NEAR(Mine(kNear), 0.2 + breakTime / rate, 0.05) << held;
         EXPECT_EQ(NameAt(kNear), "") << "the touch that broke it must not place";
     }
-    EXPECT_EQ(Total("Stone"), 3);
+    EXPECT_EQ(CountCarriedOrDropped("Stone"), 3);
 }
 
 TEST_F(BlockInteractionTest, ALongTouchPoursAndPlacesNothingWhereItIsLifted) {
@@ -130,7 +130,7 @@ TEST_F(BlockInteractionTest, SeedsNeedTilledDirtAndTheSaplingPlainDirt) {
     EXPECT_TRUE(driver->WaitUntil([] { return NameAt(kNear.Below()) == "Tilled Dirt"; }, 5));
     driver->Up(0);
     Settle();
-    EXPECT_EQ(Total("Dirt"), 0);
+    EXPECT_EQ(CountCarriedOrDropped("Dirt"), 0);
 
     Hold("Oak Sapling");
     driver->Tap(kNear);
@@ -154,7 +154,7 @@ TEST_F(BlockInteractionTest, AHoeHeldOnTillsEachCellItIsDraggedOverAndBreaksNone
     Settle();
     EXPECT_EQ(NameAt(first), "Tilled Dirt");
     EXPECT_EQ(NameAt(second), "Tilled Dirt");
-    EXPECT_EQ(Total("Dirt"), 0);
+    EXPECT_EQ(CountCarriedOrDropped("Dirt"), 0);
 }
 
 TEST_F(BlockInteractionTest, BucketsPourAndFillAndLavaUsesUpAClayOne) {
@@ -185,7 +185,7 @@ TEST_F(BlockInteractionTest, StoneBetweenWaterAndLavaDropsAndStays) {
     Place("LavaBlock", stone.Right());
     driver->Hold(stone, 8.5);
     EXPECT_EQ(NameAt(stone), "Stone");
-    EXPECT_EQ(Total("Stone"), 2);
+    EXPECT_EQ(CountCarriedOrDropped("Stone"), 2);
 }
 
 TEST_F(BlockInteractionTest, AWornOutToolIsReplacedByASpareWithItsOwnWear) {

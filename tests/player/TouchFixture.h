@@ -26,9 +26,6 @@ protected:
         return seconds;
     }
 
-    /// In the inventory or on the ground.
-    static int Total(std::string_view itemName) { return Count(itemName) + CountDropped(itemName); }
-
     static Input& Keys() { return GetEngine().GetInput(); }
 };
 

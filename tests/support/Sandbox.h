@@ -90,6 +90,10 @@ public:
     /// The stacks lying in the world, and how many units of one item they hold.
     static std::vector<ItemAndAmount> Drops();
     static int CountDropped(std::string_view itemName);
+    /// In the toolbar, the bag or lying in the world: whatever the player has not lost.
+    static int CountCarriedOrDropped(std::string_view itemName) {
+        return Count(itemName) + CountDropped(itemName);
+    }
 
     static ItemAndAmount Units(std::string_view itemName, int amount = 1);
 
