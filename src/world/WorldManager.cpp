@@ -110,7 +110,7 @@ void WorldManager::InitialiseComplexBlocks(Site site, bool fromFile) {
     if (behaviour.timing == BlockBehaviour::Timing::AtOnce) return SetUp(site, behaviour, fromFile);
 
     // The world's own timer, so that the set-up does not depend on whoever placed the block.
-    StartTimer("SetUp", kSetUpDelay, [=, this, object = Handle(*tile->object)] {
+    StartTimer(kSetUpTimer, kSetUpDelay, [=, this, object = Handle(*tile->object)] {
         if (object) SetUp(site, behaviour, fromFile);
     });
 }

@@ -92,10 +92,14 @@ public:
 
     /// From "Quitting" on, removals raise no events and spill nothing.
     bool IsShuttingDown() const;
+    /// While some block placed or loaded in the last moments still waits for its behaviour.
+    bool IsSettingUpBlocks() const { return HasTimer(kSetUpTimer); }
 
     WorldLinks links;
 
 private:
+    static constexpr std::string_view kSetUpTimer = "SetUp";
+
     friend class BlockComponent;
 
     void OnCreate() override;

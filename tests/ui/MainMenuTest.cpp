@@ -132,6 +132,16 @@ TEST_F(MainMenuTest, TheLoadingScreenStaysUntilTheFluidsHaveSettled) {
     EXPECT_EQ(ActiveScene(), Scenes::kTutorial);
 }
 
+// Until then a world's cables would show unjoined and its chests would not open.
+TEST_F(MainMenuTest, TheLoadingScreenStaysUntilTheBlocksAreSetUp) {
+    constexpr Site kChest{{45, 5}};
+    Tap("menu.tutorial");
+    ASSERT_TRUE(driver->WaitUntil([this] { return !IsShown("loading"); }, 10));
+    const Tile* chest = GetWorld().GetTile(kChest);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_NE(chest->behaviour, nullptr);
+}
+
 TEST(LoadingScreenTest, RoundsItsShareToOnePlaceHalfToEven) {
     EXPECT_EQ(LoadingScreen::ToPercent(0.8125f), 81.2);
 }

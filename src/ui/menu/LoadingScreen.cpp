@@ -34,7 +34,10 @@ void LoadingScreen::OnCreate() {
 
 LoadStep LoadingScreen::Step(const SceneLoad& load) {
     const ILiquidFlow* liquids = FindLiquids();
-    if (liquids ? !liquids->IsSettingUp() : load.done) return LoadStep::Arrived;
+    // Until its blocks have their behaviours too, a world would show its cables unjoined, and a tap on a
+    // chest would open nothing.
+    if (liquids ? !liquids->IsSettingUp() && !WorldManager::instance->IsSettingUpBlocks() : load.done)
+        return LoadStep::Arrived;
     ShowProgress(load.progress, liquids != nullptr);
     return LoadStep::HandOver;
 }
