@@ -110,7 +110,9 @@ void WorldManager::InitialiseComplexBlocks(Site site, bool fromFile) {
     if (behaviour.timing == BlockBehaviour::Timing::AtOnce) return SetUp(site, behaviour, fromFile);
 
     // The world's own timer, so that the set-up does not depend on whoever placed the block.
-    StartTimer(kSetUpTimer, kSetUpDelay, [=, this, object = Handle(*tile->object)] {
+    if (fromFile) ++savedBlocksWaiting;
+    StartTimer("SetUp", kSetUpDelay, [=, this, object = Handle(*tile->object)] {
+        if (fromFile) --savedBlocksWaiting;
         if (object) SetUp(site, behaviour, fromFile);
     });
 }

@@ -92,14 +92,13 @@ public:
 
     /// From "Quitting" on, removals raise no events and spill nothing.
     bool IsShuttingDown() const;
-    /// While some block placed or loaded in the last moments still waits for its behaviour.
-    bool IsSettingUpBlocks() const { return HasTimer(kSetUpTimer); }
+    /// While some block of the saved world still waits for its behaviour. Blocks placed since do not count,
+    /// or a factory of block placers would keep the world loading for good.
+    bool IsSettingUpSavedBlocks() const { return savedBlocksWaiting > 0; }
 
     WorldLinks links;
 
 private:
-    static constexpr std::string_view kSetUpTimer = "SetUp";
-
     friend class BlockComponent;
 
     void OnCreate() override;
@@ -125,6 +124,7 @@ private:
     std::deque<std::vector<Site>> announcements;
     std::uint64_t lastBatchFrame = 0;
     bool shutdown = false;
+    int savedBlocksWaiting = 0;
 };
 
 /// The world that is being played.

@@ -36,7 +36,7 @@ LoadStep LoadingScreen::Step(const SceneLoad& load) {
     const ILiquidFlow* liquids = FindLiquids();
     // Until its blocks have their behaviours too, a world would show its cables unjoined, and a tap on a
     // chest would open nothing.
-    if (liquids ? !liquids->IsSettingUp() && !WorldManager::instance->IsSettingUpBlocks() : load.done)
+    if (liquids ? !liquids->IsSettingUp() && !WorldManager::instance->IsSettingUpSavedBlocks() : load.done)
         return LoadStep::Arrived;
     ShowProgress(load.progress, liquids != nullptr);
     return LoadStep::HandOver;
