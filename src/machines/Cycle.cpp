@@ -1,7 +1,5 @@
 #include "machines/Cycle.h"
 
-#include <algorithm>
-
 #include "world/RecordTime.h"
 
 namespace brindlecot {
@@ -12,8 +10,8 @@ void Cycle::Bind(SavableBaseMachine& saved) {
 }
 
 float Cycle::GetTimeLeft() const {
-    const float elapsed = (IsPaused() ? record->pausedTime : GetRecordTime()) - record->processStartTime;
-    return std::max(record->processLength - std::max(elapsed, 0.0f), 0.0f);
+    return brindlecot::GetTimeLeft(record->processStartTime, record->processLength,
+                                   IsPaused() ? record->pausedTime : GetRecordTime());
 }
 
 float Cycle::GetProgress() const {

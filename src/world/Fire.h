@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 
 #include "engine/scene/Component.h"
@@ -36,10 +35,7 @@ public:
     }
 
 private:
-    float GetTimeLeft() const {
-        const float burnt = GetRecordTime() - record->burnStartTime;
-        return std::max(record->burnLength - std::max(burnt, 0.0f), 0.0f);
-    }
+    float GetTimeLeft() const { return brindlecot::GetTimeLeft(record->burnStartTime, record->burnLength); }
 
     void BurnFor(float seconds) {
         owner->StartTimer("FuelBurnedUp", seconds, [this] {
