@@ -8,8 +8,8 @@
 #include "inventory/SlotStore.h"
 #include "inventory/window/IAltUI.h"
 #include "machines/Cycle.h"
-#include "machines/Reservoir.h"
 #include "world/BlockComponent.h"
+#include "world/Reservoir.h"
 
 namespace brindlecot {
 

@@ -2,7 +2,7 @@
 
 #include "core/interfaces/IElectrical.h"
 #include "machines/InputAndOutputMachine.h"
-#include "machines/Reservoir.h"
+#include "world/Reservoir.h"
 
 namespace brindlecot {
 

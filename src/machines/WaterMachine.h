@@ -3,7 +3,7 @@
 #include "core/definitions/WaterMachineBase.h"
 #include "core/interfaces/LiquidExchange.h"
 #include "machines/InputAndOutputMachine.h"
-#include "machines/Reservoir.h"
+#include "world/Reservoir.h"
 
 namespace brindlecot {
 

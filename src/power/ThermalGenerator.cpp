@@ -6,7 +6,8 @@
 namespace brindlecot {
 
 void ThermalGenerator::Init() {
-    tank = &OwnRecord(&SavableBlocks::waterMachineDictionary);
+    SavableLiquidMachine& tank = OwnRecord(&SavableBlocks::waterMachineDictionary);
+    lava.Bind(tank.liquidStored, tank.liquidAtStartOfprocess, GetThermal().maxLavaStorage);
     OwnRecord(&SavableBlocks::saveableSolidFuelGenDictionary).burnLength = GetThermal().burnLength;
     BurningGenerator::Init();
 }
@@ -21,8 +22,7 @@ void ThermalGenerator::BuildWindow(BlockWindow& window) {
 
 float ThermalGenerator::AddLiquid(float availableLiquid, LiquidType liquidType) {
     if (liquidType != LiquidType::LAVA || IsFull()) return 0;
-    const float taken = std::min(availableLiquid, GetThermal().maxLavaStorage - tank->liquidStored);
-    tank->liquidStored += taken;
+    const float taken = lava.Fill(availableLiquid);
     CheckIfShouldProcess();
     return taken;
 }
@@ -31,7 +31,7 @@ bool ThermalGenerator::TryUseBucket() {
     for (int slot = 0; slot < inputItems.GetSize(); ++slot) {
         if (!PourBucket(inputItems, slot, LiquidType::LAVA, GetSite())) continue;
         SpaceAddedToSelf();
-        tank->liquidStored += kBucketVolume;
+        lava.Overfill(kBucketVolume);
         return true;
     }
     return false;
@@ -39,9 +39,8 @@ bool ThermalGenerator::TryUseBucket() {
 
 std::optional<float> ThermalGenerator::TakeFuel() {
     const ThermalGeneratorBase& thermal = GetThermal();
-    if (tank->liquidStored <= thermal.lavaUsedPerOperation && !TryUseBucket()) return std::nullopt;
-    tank->liquidAtStartOfprocess = tank->liquidStored;
-    tank->liquidStored -= thermal.lavaUsedPerOperation;
+    if (lava.GetStored() <= thermal.lavaUsedPerOperation && !TryUseBucket()) return std::nullopt;
+    lava.Pay(thermal.lavaUsedPerOperation);
     return thermal.burnLength;
 }
 

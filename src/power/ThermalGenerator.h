@@ -3,6 +3,7 @@
 #include "core/definitions/ThermalGeneratorBase.h"
 #include "core/interfaces/LiquidExchange.h"
 #include "power/BurningGenerator.h"
+#include "world/Reservoir.h"
 
 namespace brindlecot {
 
@@ -12,9 +13,9 @@ public:
     void Init() override;
     void BuildWindow(BlockWindow& window) override;
 
-    bool IsFull() const override { return CurrentLiquid() >= GetThermal().maxLavaStorage; }
+    bool IsFull() const override { return lava.IsFull(); }
     float AddLiquid(float availableLiquid, LiquidType liquidType) override;
-    float CurrentLiquid() const override { return tank->liquidStored; }
+    float CurrentLiquid() const override { return lava.GetStored(); }
     int GetPriority() const override { return kMachinePriority; }
     LiquidType GetLiquidType() const override { return LiquidType::LAVA; }
     bool IsLiquidsEmpty() const override { return false; }
@@ -28,7 +29,7 @@ private:
     }
     std::optional<float> TakeFuel() override;
 
-    SavableLiquidMachine* tank = nullptr;
+    Reservoir lava;
 };
 
 }  // namespace brindlecot

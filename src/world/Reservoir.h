@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/math/Vec2.h"
-#include "machines/Cycle.h"
 
 namespace brindlecot {
 
-/// The energy or liquid in a machine, kept in two fields of its save record.
+/// The energy or liquid in a machine or generator, kept in two fields of its save record.
 class Reservoir {
 public:
     /// The fields must outlive the reservoir.
@@ -24,7 +23,9 @@ public:
     /// An empty reservoir covers nothing, not even a cost of 0.
     bool Covers(float cost) const { return *stored > 0 && cost <= *stored; }
 
-    /// What a gauge shows: the payment for a cycle drains away as the cycle runs.
+    /// What a gauge shows: the payment for a cycle drains away as the cycle runs. A cycle tells whether it
+    /// `Exists` and its progress from 0 to 1.
+    template <class Cycle>
     float GetShown(const Cycle& cycle) const {
         return cycle.Exists() ? Lerp(*atCycleStart, *stored, cycle.GetProgress()) : *stored;
     }
