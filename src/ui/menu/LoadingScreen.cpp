@@ -13,10 +13,6 @@ constexpr float kSpinDegreesPerSecond = 100;
 /// The part of the bar that is kept back for the fluids.
 constexpr float kSettlingShare = 0.05f;
 
-const ILiquidFlow* FindLiquids() {
-    return WorldManager::instance ? WorldManager::instance->links.liquids.Get() : nullptr;
-}
-
 }  // namespace
 
 void LoadingScreen::OnCreate() {
@@ -33,10 +29,11 @@ void LoadingScreen::OnCreate() {
 }
 
 LoadStep LoadingScreen::Step(const SceneLoad& load) {
-    const ILiquidFlow* liquids = FindLiquids();
+    const WorldManager* world = WorldManager::instance;
+    const ILiquidFlow* liquids = world ? world->links.liquids.Get() : nullptr;
     // Until its blocks have their behaviours too, a world would show its cables unjoined, and a tap on a
     // chest would open nothing.
-    if (liquids ? !liquids->IsSettingUp() && !WorldManager::instance->IsSettingUpSavedBlocks() : load.done)
+    if (liquids ? !liquids->IsSettingUp() && !world->IsSettingUpSavedBlocks() : load.done)
         return LoadStep::Arrived;
     ShowProgress(load.progress, liquids != nullptr);
     return LoadStep::HandOver;
