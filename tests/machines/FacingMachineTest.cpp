@@ -20,10 +20,7 @@ protected:
     /// The name of the item that an open window's cell shows.
     std::string ShownIn(std::string_view id) {
         driver->RunFrames(1);
-        for (const WidgetInfo& widget : driver->GetWidgets()) {
-            if (widget.id == id) return dynamic_cast<const ItemCell&>(*widget.widget).GetItem().itemName;
-        }
-        throw std::logic_error(fmt::format("no widget \"{}\" is on screen", id));
+        return dynamic_cast<const ItemCell&>(*ShownWidget(id).widget).GetItem().itemName;
     }
 };
 

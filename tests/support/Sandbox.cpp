@@ -103,8 +103,12 @@ int Sandbox::CountIn(std::span<const ItemAndAmount> slots, std::string_view item
 }
 
 std::string Sandbox::TextOf(std::string_view widgetId) const {
-    for (const WidgetInfo& widget : driver->GetWidgets()) {
-        if (widget.id == widgetId) return widget.text;
+    return ShownWidget(widgetId).text;
+}
+
+WidgetInfo Sandbox::ShownWidget(std::string_view widgetId) const {
+    for (WidgetInfo& widget : driver->GetWidgets()) {
+        if (widget.id == widgetId) return std::move(widget);
     }
     throw std::logic_error(fmt::format("no widget \"{}\" is on screen", widgetId));
 }

@@ -112,6 +112,8 @@ public:
 
     /// The words of a widget that must be on screen; throws when it is not.
     std::string TextOf(std::string_view widgetId) const;
+    /// A widget that must be on screen, with its words; throws when it is not.
+    WidgetInfo ShownWidget(std::string_view widgetId) const;
 
     /// Keeps the screen as NAME.png in the folder that BRINDLECOT_SHOTS names, when it names one.
     void ShootIfAsked(std::string_view name);
