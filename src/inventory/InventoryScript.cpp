@@ -11,6 +11,12 @@ namespace {
 constexpr int kNoStackButRoom = -1;
 constexpr int kNoRoom = -2;
 
+/// What getStackSlot answers for the slot that the store chose for a unit.
+int StackSlotOf(const SlotStore& store, int room) {
+    if (room == SlotStore::kNoSlot) return kNoRoom;
+    return store[room].IsEmpty() ? kNoStackButRoom : room;
+}
+
 }  // namespace
 
 InventoryScript::InventoryScript(InventoryType inventoryType, SlotStore& store, PlayerInventory& player)
@@ -26,7 +32,7 @@ void InventoryScript::AddItem(int itemNumber, int slotNum, float metaData) {
     const bool isBag = inventoryType == InventoryType::MAIN;
     // A unit that finds no stack of its own in the bag goes to the toolbar while that has room, even when the
     // bag is full: dropped instead, it could fall from the island before it is picked up.
-    if (isBag && slotNum == kChoose && (room == SlotStore::kNoSlot || store[room].IsEmpty()) &&
+    if (isBag && slotNum == kChoose && StackSlotOf(store, room) < 0 &&
         !player.GetToolbar().isFullCheckWithItem(itemNumber, metaData)) {
         return player.GetToolbar().AddItem(itemNumber, kChoose, metaData);
     }
@@ -47,9 +53,7 @@ void InventoryScript::AddMultipleItems(int itemNum, int slotNum, int quantity, f
 }
 
 int InventoryScript::getStackSlot(int itemID, float metaData) const {
-    const int room = store.FindRoom(itemID, metaData);
-    if (room == SlotStore::kNoSlot) return kNoRoom;
-    return store[room].IsEmpty() ? kNoStackButRoom : room;
+    return StackSlotOf(store, store.FindRoom(itemID, metaData));
 }
 
 bool InventoryScript::UseItem(int itemNumber, float metaData) {
@@ -78,13 +82,16 @@ void InventoryScript::UseMultipleItems(int itemNum, int quantity, float metaData
 }
 
 void InventoryScript::RemoveItemStack(int itemNumber, int amount, float metaData) {
-    int chosen = SlotStore::kNoSlot;
-    for (int slot = store.GetSize() - 1; slot >= 0; --slot) {
-        const ItemAndAmount& stack = store[slot];
-        if (stack.item->itemID != itemNumber || stack.metaData != metaData || stack.amount < amount) continue;
-        const bool exactOneChosen = chosen != SlotStore::kNoSlot && store[chosen].amount == amount;
-        if (stack.amount == amount || !exactOneChosen) chosen = slot;
-    }
+    const auto firstWhere = [&](auto holds) {
+        for (int slot = 0; slot < store.GetSize(); ++slot) {
+            const ItemAndAmount& stack = store[slot];
+            if (stack.item->itemID == itemNumber && stack.metaData == metaData && holds(stack.amount))
+                return slot;
+        }
+        return SlotStore::kNoSlot;
+    };
+    int chosen = firstWhere([amount](int held) { return held == amount; });
+    if (chosen == SlotStore::kNoSlot) chosen = firstWhere([amount](int held) { return held > amount; });
     if (store.TakeAt(chosen, amount)) RefreshSlot();
 }
 

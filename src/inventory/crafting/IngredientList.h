@@ -4,7 +4,7 @@
 
 #include "core/definitions/RecipeBase.h"
 #include "engine/widgets/LinearLayout.h"
-#include "inventory/crafting/PickCell.h"
+#include "inventory/widgets/PickCell.h"
 
 namespace brindlecot {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/ScrollView.h"
-#include "inventory/crafting/PickCell.h"
+#include "inventory/widgets/PickCell.h"
 
 namespace brindlecot {
 
