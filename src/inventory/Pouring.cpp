@@ -9,9 +9,10 @@ bool PourBucket(SlotStore& store, int slot, LiquidType liquid, Site site, SlotSt
     const Buckets::Filled* bucket = Buckets::Find(store[slot].item->itemID, liquid);
     if (!bucket) return false;
     store.TakeAt(slot);
-    if (bucket->usedUp) return true;
-    const ItemBase& empty = GetData().Item(bucket->emptyID);
-    store.AddOrDrop(empty, empty.metaData, site, choice);
+    if (const std::optional<int> emptyID = bucket->Leaves()) {
+        const ItemBase& empty = GetData().Item(*emptyID);
+        store.AddOrDrop(empty, empty.metaData, site, choice);
+    }
     return true;
 }
 

@@ -20,6 +20,9 @@ struct Filled {
     constexpr int GetBlockID() const {
         return liquid == LiquidType::WATER ? ItemIds::kWaterBlock : ItemIds::kLavaBlock;
     }
+
+    /// The empty bucket that pouring it leaves, if any.
+    constexpr std::optional<int> Leaves() const { return usedUp ? std::nullopt : std::optional(emptyID); }
 };
 
 inline constexpr std::array kFilled{

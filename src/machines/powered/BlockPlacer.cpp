@@ -21,6 +21,8 @@ bool BlockPlacer::OutputItems() {
     if (!Placement::IsPlaceable(item)) return false;
     const BlockBase& block = *item.As<BlockBase>();
     if (item.itemType == ItemTypes::PLANTS) return Plant(block);
+    // Only a block that can stand there clears the target's liquid: clearing it first would pour the liquid
+    // away for a block that is then not placed.
     if (Placement::CanStand(GetTarget(), block)) PlaceItem(block);
     return true;
 }
@@ -39,7 +41,7 @@ bool BlockPlacer::PlaceSpaceFull() const {
 
 void BlockPlacer::Pour(const Buckets::Filled& bucket) {
     PlaceItem(*GetData().Item(bucket.GetBlockID()).As<BlockBase>());
-    if (!bucket.usedUp) AddItemToOutPut(UnitOf(GetData().Item(bucket.emptyID)));
+    if (const std::optional<int> emptyID = bucket.Leaves()) AddItemToOutPut(UnitOf(GetData().Item(*emptyID)));
 }
 
 bool BlockPlacer::Plant(const BlockBase& plant) {

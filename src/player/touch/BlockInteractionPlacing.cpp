@@ -104,8 +104,7 @@ void BlockInteraction::PourBucket(Site site, const ItemAndAmount& held) {
     const Buckets::Filled& bucket = *Buckets::Find(held.item->itemID);
     const BlockBase& fluid = *GetData().Item(bucket.GetBlockID()).As<BlockBase>();
     if (HasTimer(kResetLiquidPickup) || HasTimer(kResetLiquidPlaced) || !CanPlaceAt(site, fluid)) return;
-    const std::optional<int> emptied = bucket.usedUp ? std::nullopt : std::optional(bucket.emptyID);
-    if (!GetInventory().GetBag().ExchangeOne(held.item->itemID, held.metaData, emptied)) return;
+    if (!GetInventory().GetBag().ExchangeOne(held.item->itemID, held.metaData, bucket.Leaves())) return;
     ClearFluid(site);
     GetWorld().PlaceBlock(site, fluid);
     SpendTouch();
