@@ -71,8 +71,12 @@ void Player::ListenToWorld() {
 
 void Player::Move(float move, bool crouch, bool jump) {
     if (isDead) return;
-    if (move != 0 && (move > 0) != IsFacingRight()) Flip();
+    FaceTowards(move);
     movement->Move(move, crouch, jump);
+}
+
+void Player::FaceTowards(float dx) {
+    if (dx != 0 && (dx > 0) != IsFacingRight()) Flip();
 }
 
 void Player::Flip() {

@@ -28,6 +28,8 @@ public:
     void Move(float move, bool crouch, bool jump);
 
     void Flip();
+    /// Turns round when `dx` points behind the body; 0 leaves it as it is.
+    void FaceTowards(float dx);
     bool IsFacingRight() const override { return GetObject().GetScale().x > 0; }
     Vec2 GetPosition() const override { return GetObject().GetPosition(); }
 

@@ -103,8 +103,7 @@ bool BlockInteraction::IsInReach(Vec2 point) const {
 }
 
 void BlockInteraction::Face(Vec2 point) const {
-    const float ahead = (point.x - playerRef.GetPosition().x) * (playerRef.IsFacingRight() ? 1.0f : -1.0f);
-    if (ahead < 0) playerRef.Flip();
+    playerRef.FaceTowards(point.x - playerRef.GetPosition().x);
 }
 
 bool BlockInteraction::TouchBlock(Site site, const Tile& tile, const ItemAndAmount& held) {
