@@ -16,7 +16,7 @@ constexpr Vec2 kWindowSize{860, kFit};
 constexpr Vec2 kWindowOffset{0, 40};
 
 const char* DescribePrice(const RespawnGrid& grid) {
-    if (grid.GetChildren().empty()) return "death.nothingLost";
+    if (!grid.KeepsAny()) return "death.nothingLost";
     if (StoredSettings::kDropAllItems.IsOn()) return "death.allLost";
     return grid.GetItemToRemove() ? "death.stackLost" : "death.nothingLost";
 }
@@ -47,7 +47,7 @@ void DeathScreen::PlayerDied() {
     grid->PlayerDied();
     // The grid holds the stacks kept when one is lost. When all are lost it would show all but one of them,
     // as if those were kept.
-    grid->SetVisible(!StoredSettings::kDropAllItems.IsOn() && !grid->GetChildren().empty());
+    grid->SetVisible(!StoredSettings::kDropAllItems.IsOn() && grid->KeepsAny());
     price->SetText(Tr(DescribePrice(*grid)));
     dialog->Show();
 }

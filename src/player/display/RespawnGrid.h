@@ -20,11 +20,14 @@ public:
     void PlayerDied();
 
     const std::optional<ItemAndAmount>& GetItemToRemove() const { return itemToRemove; }
+    /// Whether the player has a stack to keep, should the death cost only one.
+    bool KeepsAny() const { return keepsAny; }
 
 private:
     void AddItem(const ItemAndAmount& stack);
 
     std::optional<ItemAndAmount> itemToRemove;
+    bool keepsAny = false;
 };
 
 }  // namespace brindlecot
