@@ -21,18 +21,23 @@ constexpr float kGap = 8;
 constexpr float kRailWidth = 72;
 constexpr Vec2 kLargestFrame{Theme::kReferenceWidth - 2 * InventoryScreen::kMargin, 700};
 
-/// Dims the world, and keeps its one child in the middle of the room above the toolbar.
+/// Dims the world, and keeps the frame of the pages and their tabs in the middle of the room above the
+/// toolbar.
 class Backdrop final : public Panel {
 public:
-    Backdrop() : Panel(Theme::kScrim) { SetId("inventory"); }
+    Backdrop() : Panel(Theme::kScrim), frame(Add<Row>(kGap)) { SetId("inventory"); }
+
+    Row& GetFrame() const { return frame; }
 
 private:
     void ArrangeChildren(Vec2 size) const override {
         const float bottom = size.y - InventoryScreen::kToolbarSize.y - InventoryScreen::kMargin - kGap;
         const Rect room = Rect::Between({0, InventoryScreen::kMargin}, {size.x, bottom});
-        SetChildRect(*GetChildren().front(),
+        SetChildRect(frame,
                      Rect::Around(room.Centre(), {kLargestFrame.x, std::min(kLargestFrame.y, room.h)}));
     }
+
+    Row& frame;
 };
 
 void AddToolbar(Widget& root, PlayerInventory& player) {
@@ -45,9 +50,11 @@ void AddToolbar(Widget& root, PlayerInventory& player) {
     }
 }
 
-bool IsNewToCrafting() {
+/// The first chapter asks for planks, which are among the blocks, until they have been made.
+void PointNewcomersToBlocks(RecipeManager& recipes) {
     const bool* met = ActiveSave().progressTracker.SavedObjectives.Find("Craft Oak Planks");
-    return GameManager::instance->GetSceneIndex() == Scenes::kSurvival && !(met && *met);
+    if (GameManager::instance->GetSceneIndex() == Scenes::kSurvival && !(met && *met))
+        recipes.ChangeRecipeCatagory(RecipeCatagory::BLOCKS);
 }
 
 }  // namespace
@@ -57,8 +64,9 @@ void InventoryScreen::OnCreate() {
     recipes = &GetObject().AddComponent<RecipeManager>(player);
     splitter = &GetObject().AddComponent<StackManager>(player);
     root = &GetObject().AddComponent<Canvas>(CanvasOrder::kInventory).Add();
-    screen = &root->Add<Backdrop>();
-    BuildFrame(screen->Add<Row>(kGap));
+    auto& backdrop = root->Add<Backdrop>();
+    screen = &backdrop;
+    BuildFrame(backdrop.GetFrame());
     screen->SetVisible(false);
     AddToolbar(*root, player);
     root->Add<LiftedStacks>(player.GetHand());
@@ -85,7 +93,7 @@ bool InventoryScreen::IsOpen() const {
 
 void InventoryScreen::Open() {
     Track("Use Inventory");
-    if (IsNewToCrafting()) recipes->ChangeRecipeCatagory(RecipeCatagory::BLOCKS);
+    PointNewcomersToBlocks(*recipes);
     OpenOnCrafting();
 }
 
@@ -125,7 +133,7 @@ void InventoryScreen::CloseWindow() {
 }
 
 void InventoryScreen::ReturnToCrafting() {
-    if (IsNewToCrafting()) recipes->ChangeRecipeCatagory(RecipeCatagory::BLOCKS);
+    PointNewcomersToBlocks(*recipes);
     CloseWindow();
 }
 

@@ -1,28 +1,18 @@
 #pragma once
 
-#include <functional>
-
 #include "core/definitions/ItemAndAmount.h"
-#include "inventory/widgets/ItemCell.h"
+#include "inventory/widgets/PickCell.h"
 
 namespace brindlecot {
 
-/// Shows a stack that is on offer, and reports a press.
-class RewardCell final : public ItemCell {
+/// Shows a stack that is on offer.
+class RewardCell final : public PickCell {
 public:
-    RewardCell(std::string id, const ItemAndAmount& reward, std::function<void(ItemCell&)> onPress)
-        : ItemCell(std::move(id)), onPress(std::move(onPress)) {
+    RewardCell(std::string id, const ItemAndAmount& reward, std::function<void(ItemCell&)> onPick)
+        : PickCell(std::move(id), std::move(onPick)) {
         SetItem(*reward.item);
         SetCount(reward.amount > 1 ? reward.amount : 0);
     }
-
-private:
-    bool OnPress(const PointerEvent& event) override {
-        onPress(*this);
-        return ItemCell::OnPress(event);
-    }
-
-    std::function<void(ItemCell&)> onPress;
 };
 
 }  // namespace brindlecot

@@ -15,9 +15,9 @@ constexpr float kButtonGap = 6;
 IngredientList::IngredientList(std::function<void(const ItemBase&)> onSelected)
     : Row(kButtonGap), onSelected(std::move(onSelected)) {
     for (std::size_t index = 0; index < kButtonCount; ++index) {
-        ingredientButtons[index] =
-            &Add<PickCell>(Place::Size(Theme::kTouchSize, Theme::kTouchSize),
-                           fmt::format("ingredient.{}", index), [this, index] { SelectIngredient(index); });
+        ingredientButtons[index] = &Add<PickCell>(Place::Size(Theme::kTouchSize, Theme::kTouchSize),
+                                                  fmt::format("ingredient.{}", index),
+                                                  [this, index](ItemCell&) { SelectIngredient(index); });
     }
 }
 

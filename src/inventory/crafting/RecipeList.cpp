@@ -30,7 +30,7 @@ RecipeList::RecipeList(RecipeManager& recipes, Tooltip& tooltip)
 void RecipeList::Refresh() {
     const std::span<const RecipeData> list = recipes.GetList();
     while (cells.size() < list.size()) {
-        cells.push_back(&grid.Add<PickCell>("", [this, index = cells.size()] { Pick(index); }));
+        cells.push_back(&grid.Add<PickCell>("", [this, index = cells.size()](ItemCell&) { Pick(index); }));
     }
     for (std::size_t index = 0; index < cells.size(); ++index) {
         cells[index]->SetVisible(index < list.size());

@@ -6,19 +6,19 @@
 
 namespace brindlecot {
 
-/// A recipe, a creative item or an ingredient, which is picked as soon as a finger lands on it.
-class PickCell final : public ItemCell {
+/// A recipe, an ingredient, a creative item or a reward, which is picked as soon as a finger lands on it.
+class PickCell : public ItemCell {
 public:
-    PickCell(std::string id, std::function<void()> onPick)
+    PickCell(std::string id, std::function<void(ItemCell&)> onPick)
         : ItemCell(std::move(id)), onPick(std::move(onPick)) {}
 
 private:
     bool OnPress(const PointerEvent& event) override {
-        onPick();
+        onPick(*this);
         return ItemCell::OnPress(event);
     }
 
-    std::function<void()> onPick;
+    std::function<void(ItemCell&)> onPick;
 };
 
 }  // namespace brindlecot

@@ -23,7 +23,7 @@ public:
     /// All the room under the title, for a page that lays itself out.
     Widget& GetPage() const { return page; }
 
-    /// A large window takes the bag's place as well, and is 1170 wide.
+    /// A large window takes the bag's place as well: all the width beside the tabs.
     void SetLarge() { large = true; }
     bool IsLarge() const { return large; }
 
