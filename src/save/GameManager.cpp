@@ -65,6 +65,8 @@ void GameManager::OnAppQuit() {
 
 void GameManager::StartWorld() {
     m_activeSavedList->RebaseTimes(Now());
+    // A world's play time runs from its own start: time spent in the menus or in another world is not its
+    // own, and charged to it, it would reorder the world list and sway the choice between cloud copies.
     playTimeOrigin = Now() - m_activeSavedList->playerSave.playTime;
     world->Init(sceneIndexPriv);
 }

@@ -35,6 +35,8 @@ void MovementControls::Steer() {
     if (m_Character.GetMovement().flightEnabled) {
         crouch = presses.crouch;
     } else if (presses.crouch && !crouchHeld) {
+        // A press toggles once: toggling again every pause while the button is held would bob the body up
+        // and down under a finger that means to stay down.
         PressCrouch();
     }
     jumpHeld = presses.jump;
