@@ -7,19 +7,14 @@
 
 namespace brindlecot {
 
-namespace {
-
-/// When the save fails, the game manager tells the player why.
-bool Save() {
+bool SaveWorld() {
     EventManager::TriggerEvent(Events::kSaveGame);
     return GameManager::instance->IsGameSaved();
 }
 
-}  // namespace
-
 void SaveAndExitTo(int sceneIndex) {
     SendMessage("Saving and exiting to menu...");
-    if (!Save()) return;
+    if (!SaveWorld()) return;
 
     GetEngine().GetClock().SetTimeScale(1);
     EventManager::TriggerEvent(Events::kResetCrafting);
@@ -28,7 +23,7 @@ void SaveAndExitTo(int sceneIndex) {
 }
 
 void SaveAndQuit() {
-    if (Save()) GetEngine().Quit();
+    if (SaveWorld()) GetEngine().Quit();
 }
 
 }  // namespace brindlecot

@@ -2,6 +2,9 @@
 
 namespace brindlecot {
 
+/// Saves the running world; false when that failed, and the game manager has told the player why.
+bool SaveWorld();
+
 /// Saves the running world and leaves it for another scene. When the save fails, the player is told and the
 /// world goes on as it was.
 void SaveAndExitTo(int sceneIndex);

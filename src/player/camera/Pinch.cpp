@@ -34,7 +34,8 @@ std::optional<float> Pinch::Read() {
            Distance(first.position - first.delta, second.position - second.delta);
 }
 
-void Pinch::Zoom(Camera& camera, float spread, float minZoom) {
+void Pinch::Zoom(Camera& camera, std::optional<float> fingerSpread, float minZoom) {
+    const float spread = fingerSpread.value_or(0) + GetEngine().GetInput().GetWheelPinch();
     if (spread == 0) return;
     const CellBounds& lit = LightController::instance->GetBounds();
     const auto extent = static_cast<float>(std::max(lit.top - lit.bottom, lit.right - lit.left));

@@ -16,8 +16,9 @@ int CountFingers();
 /// is on the interface.
 std::optional<float> Read();
 
-/// Spreading zooms in, as far as `minZoom`; pinching zooms out to a little more than the lit area.
-void Zoom(Camera& camera, float spread, float minZoom);
+/// Spreading the fingers by `fingerSpread`, or turning the wheel, zooms in as far as `minZoom`; pinching
+/// zooms out to a little more than the lit area.
+void Zoom(Camera& camera, std::optional<float> fingerSpread, float minZoom);
 
 }  // namespace Pinch
 

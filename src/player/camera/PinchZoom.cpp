@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/graphics/Camera.h"
-#include "engine/input/Input.h"
 #include "player/camera/Pinch.h"
 
 namespace brindlecot {
@@ -21,7 +20,7 @@ void PinchZoom::OnFrame() {
     // A finger that slides onto a button does not end the pinch.
     const std::optional<float> spread = Pinch::Read();
     zooming = spread || (zooming && Pinch::CountFingers() == 2);
-    Pinch::Zoom(playerCamera, spread.value_or(0) + GetEngine().GetInput().GetWheelPinch(), kMinZoom);
+    Pinch::Zoom(playerCamera, spread, kMinZoom);
     listener.SetDepth(kCameraDistance + playerCamera.GetOrthographicSize());
 }
 

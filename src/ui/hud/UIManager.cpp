@@ -108,8 +108,7 @@ void UIManager::ChangeLayer(int layerNum) {
 }
 
 void UIManager::Save() {
-    EventManager::TriggerEvent(Events::kSaveGame);
-    if (GameManager::instance->IsGameSaved()) SendMessage("World saved");
+    if (SaveWorld()) SendMessage("World saved");
 }
 
 void UIManager::MainMenu() {

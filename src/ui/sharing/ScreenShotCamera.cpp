@@ -32,7 +32,7 @@ void ScreenShotCamera::OnEnable() {
 
 void ScreenShotCamera::OnFrame() {
     Pan();
-    Pinch::Zoom(*camera, Pinch::Read().value_or(0) + GetEngine().GetInput().GetWheelPinch(), kMinZoom);
+    Pinch::Zoom(*camera, Pinch::Read(), kMinZoom);
 }
 
 // The picture follows the finger, more slowly than the finger goes.
