@@ -131,6 +131,20 @@ TEST_F(HudTest, TheCreativeTooltipHangsOverTheWorkbenchAsTheViewMoves) {
     EXPECT_NEAR(offsetNow.y, offset.y, 0.5f);
 }
 
+// The note hangs in the world, and the bag's screen leaves gaps onto the world.
+TEST_F(HudTest, TheCreativeTooltipGoesWhileTheBagIsOpen) {
+    StartNewCreativeWorld();
+    Run(2s);
+    const Widget& note = *GetEngine().GetWidgets().Find("hud.creative_tooltip")->GetParent();
+    EXPECT_EQ(note.GetAlpha(), 1);
+    driver->Tap("hud.bag");
+    Run(0.1s);
+    EXPECT_EQ(note.GetAlpha(), 0);
+    driver->Tap("inventory.close");
+    Run(0.1s);
+    EXPECT_EQ(note.GetAlpha(), 1);
+}
+
 // Frames of another length than the driver's, so that the figure can only come from the frames themselves.
 TEST_F(HudTest, TheFrameTimeSettlesAtTheLengthOfTheFrames) {
     GetEngine().GetScenes().GetActiveScene()->CreateWith<FPSDisplay>("FrameTime");
