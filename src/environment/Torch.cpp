@@ -1,13 +1,11 @@
 #include "environment/Torch.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/ItemIds.h"
 #include "core/definitions/DecorativeBase.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "environment/VFXManager.h"
+#include "world/Facing.h"
 #include "world/Placement.h"
 #include "world/WorldManager.h"
 
@@ -16,9 +14,7 @@ namespace brindlecot {
 namespace {
 
 constexpr Vec2 kFlameOffset{0, 0.2f};
-// The sides a turning key tries, in the order of the enumeration: from the side the torch hangs on, the next.
-constexpr std::array kTurnOrder{FacingDirect::DOWN,  FacingDirect::UP,    FacingDirect::LEFT,
-                                FacingDirect::RIGHT, FacingDirect::FRONT, FacingDirect::BACK};
+constexpr int kSideCount = 6;
 
 }  // namespace
 
@@ -53,12 +49,10 @@ void Torch::onDeactivate() {
 }
 
 void Torch::SetupSpriteAndAnchor() {
-    // A torch that hangs on nothing starts from the first side.
-    const auto current = std::ranges::find(kTurnOrder, *facingDirect) - kTurnOrder.begin();
-    const auto first = current == std::ssize(kTurnOrder) ? 0 : current + 1;
-    for (std::ptrdiff_t step = 0; step < std::ssize(kTurnOrder); ++step) {
-        const FacingDirect side =
-            kTurnOrder[static_cast<std::size_t>((first + step) % std::ssize(kTurnOrder))];
+    // From the side the torch hangs on, the next that can hold it, round to its own side last.
+    FacingDirect side = *facingDirect;
+    for (int tried = 0; tried < kSideCount; ++tried) {
+        side = NextSide(side);
         if (CanHangOn(side)) return HangOn(side);
     }
 }

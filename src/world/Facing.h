@@ -4,6 +4,13 @@
 
 namespace brindlecot {
 
+/// The side after `side` in one turn of the wrench: DOWN, UP, LEFT, RIGHT, FRONT, BACK and round again. DOWN
+/// comes after none.
+constexpr FacingDirect NextSide(FacingDirect side) {
+    return side < FacingDirect::BACK ? static_cast<FacingDirect>(static_cast<int>(side) + 1)
+                                     : FacingDirect::DOWN;
+}
+
 /// The side to which a turnable block points, kept in the block's save record.
 ///
 ///     facing.Bind(OwnFacing());
@@ -18,10 +25,7 @@ public:
     FacingDirect Get() const { return *side; }
     void Set(FacingDirect value) { *side = value; }
     /// One turn of the wrench: DOWN, UP, LEFT, RIGHT, FRONT, BACK and round again.
-    void Turn() {
-        Set(Get() == FacingDirect::BACK ? FacingDirect::DOWN
-                                        : static_cast<FacingDirect>(static_cast<int>(Get()) + 1));
-    }
+    void Turn() { Set(NextSide(Get())); }
 
     /// What a block at `from` points at. On the front and back layers that site need not exist.
     Site GetTarget(Site from) const { return from.Toward(Get()); }
