@@ -7,8 +7,8 @@
 
 namespace brindlecot {
 
-/// The texts of an enumeration's values, in order. Values count up from 0 and their numbers are stored in
-/// world files, so new ones go at the end.
+/// The texts of an enumeration's values, in order. World files and content hold the texts, so a text never
+/// changes; values count up from 0 and code steps through some of them in order, so new ones go at the end.
 template <typename Enum>
 inline constexpr auto kEnumNames = nullptr;
 
