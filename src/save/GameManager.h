@@ -34,6 +34,8 @@ public:
     /// world's record, or null.
     SavedList* LoadGame(const std::string& saveName = {},
                         const std::function<void(SavedList*)>& callback = {});
+    /// Whether a world is selected, from its choice until the menu is reached again.
+    bool HasSelectedWorld() const { return hasLoaded; }
 
     /// Makes the record live until the menu is reached. No world may be running, as its blocks refer into
     /// the previous record. Under an empty name, as for the tutorial, saves succeed and write nothing.

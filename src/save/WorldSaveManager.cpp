@@ -77,7 +77,8 @@ void WorldSaveManager::CreateNewSave(const std::string& saveName, bool isCreativ
 
 void WorldSaveManager::PlaySave(const std::string& saveName, bool isCreative) {
     GameManager& game = *GameManager::instance;
-    if (game.LoadGame()) return;
+    // A second tap while the first world is on its way plays nothing more.
+    if (game.HasSelectedWorld()) return;
     if (!m_allSaveDatas.Contains(saveName)) GetAllLocalSaves();
     if (!game.LoadGame(saveName)) return SendMessage(Localised("save.load_failed"));
     loadScene(isCreative ? Scenes::kCreative : Scenes::kSurvival);
