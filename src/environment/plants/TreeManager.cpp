@@ -24,10 +24,6 @@ auto& Records() {
     return GetWorld().GetSave().savableBlocks.treeDictionary;
 }
 
-SavableVector2 Saved(Cell cell) {
-    return {cell.Centre().x, cell.Centre().y};
-}
-
 }  // namespace
 
 void TreeManager::Plant(Sapling& sapling, const TreeBase& kind) {
@@ -37,9 +33,9 @@ void TreeManager::Plant(Sapling& sapling, const TreeBase& kind) {
         id,
         {.growthTime = static_cast<float>(GetEngine().GetRandom().Range(kind.minGrowTime, kind.maxGrowTime)),
          .treeName = kind.name,
-         .position = Saved(site.cell),
+         .position = site.cell.Centre(),
          .layer = site.layer,
-         .anchorPos = Saved(site.cell.Below())});
+         .anchorPos = site.cell.Below().Centre()});
     Create(id, kind, record).StartGrowing(sapling);
 }
 
@@ -144,13 +140,13 @@ void TreeManager::CreateTree() {
     RemoveSapling();
     Track("Trees Grown");
     for (Cell log : shape.logs) world.SpawnTile(siteOf(log), *tree.log->As<BlockBase>());
-    record.rootLogPos = Saved(siteOf(shape.logs.back()).cell);
+    record.rootLogPos = siteOf(shape.logs.back()).cell.Centre();
     HangOn(siteOf(shape.logs.back()));
 
     for (Cell leaf : shape.leaves) {
         if (world.CheckSpaceAvailable(siteOf(leaf))) continue;
         world.SpawnTile(siteOf(leaf), *tree.leaf->As<BlockBase>());
-        record.leafPositions.push_back(Saved(siteOf(leaf).cell));
+        record.leafPositions.push_back(siteOf(leaf).cell.Centre());
     }
     record.infectedLeaves.assign(record.leafPositions.size(), false);
     AdoptLeaves();
