@@ -224,6 +224,20 @@ TEST_F(SceneTest, AnAdditiveLoadWaitsAtNinetyPercentAndKeptObjectsSurvive) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(SceneTest, AReplacingLoadAskedForByABuilderDropsTheOtherLoadsOfItsFrame) {
+    SceneManager& scenes = engine.GetScenes();
+    Handle<SceneObject> stray;
+    scenes.Register(0, [&](Scene&) { scenes.LoadScene(2); });
+    scenes.Register(1, [&](Scene& scene) { stray = scene.CreateObject("Stray"); });
+    scenes.Register(2, [](Scene&) {});
+    scenes.LoadSceneAdditive(0);
+    const std::shared_ptr<SceneLoad> dropped = scenes.LoadSceneAdditive(1);
+    RunFrames(3);
+    EXPECT_EQ(scenes.GetActiveScene()->GetIndex(), 2);
+    EXPECT_FALSE(dropped->done);
+    EXPECT_FALSE(stray);
+}
+
 TEST_F(SceneTest, AChildIsMirroredTurnedAndMovedWithItsParent) {
     SceneObject& parent = CreateObject("Parent", {10, 5});
     SceneObject& child = parent.CreateChild("Child", {2, 0});

@@ -29,8 +29,11 @@ void SceneManager::UnloadScene(Scene& scene) {
 void SceneManager::BeginFrame() {
     while (!unloads.empty()) UnloadNow(*unloads.back());
 
-    // A copy: a scene may ask for another while it is built.
-    for (const PendingLoad& load : std::vector(loads)) Advance(load);
+    // A copy: a scene may ask for another while it is built. If it asks to replace every scene, the loads it
+    // dropped must not go on, as they would come in after the unloads were chosen and so outlive the swap.
+    for (const PendingLoad& load : std::vector(loads)) {
+        if (std::ranges::find(loads, load.status, &PendingLoad::status) != loads.end()) Advance(load);
+    }
     std::erase_if(loads, [](const PendingLoad& load) { return load.status->done; });
 }
 
