@@ -71,8 +71,9 @@ private:
     ColliderIndex* index = nullptr;
     /// Orders contacts the same way in every run.
     std::uint32_t serial = 0;
-    /// The contact pass that has to look at this collider again.
-    std::uint32_t stirredInPass = 0;
+    /// The contact pass at which this collider's contacts end, unless that pass finds them again: from this
+    /// collider if it was stirred as well, otherwise only from the other party.
+    std::uint32_t doubtedInPass = 0;
     int placeInQueue = kNotQueued;
     std::uint8_t layer = 0;
     bool trigger;

@@ -50,7 +50,7 @@ void ContactTracker::Record(Collider& a, Collider& b) {
 
 bool ContactTracker::HasEnded(const Contact& contact) const {
     if (!contact.first || !contact.second) return true;
-    const bool doubted = contact.first->stirredInPass == pass || contact.second->stirredInPass == pass;
+    const bool doubted = contact.first->doubtedInPass == pass || contact.second->doubtedInPass == pass;
     return doubted && contact.seenInPass != pass;
 }
 

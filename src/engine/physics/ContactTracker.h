@@ -17,7 +17,7 @@ public:
         : matrix(matrix), still(still), moving(moving) {}
 
     /// The collider's contacts end at the next pass, unless that finds them again.
-    void Doubt(Collider& collider) const { collider.stirredInPass = pass; }
+    void Doubt(Collider& collider) const { collider.doubtedInPass = pass; }
 
     /// The next pass looks for everything that the collider touches.
     void Stir(Collider& collider);
