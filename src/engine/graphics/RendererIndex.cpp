@@ -1,27 +1,18 @@
 #include "engine/graphics/RendererIndex.h"
 
-#include <algorithm>
-
+#include "engine/containers/CentreGrid.h"
 #include "engine/graphics/Renderer.h"
 
 namespace brindlecot {
 namespace {
 
-constexpr float kChunkSide = 16;
-/// A renderer is filed by its centre, so it may reach half this far out of its chunk.
-constexpr float kMaxChunkedSide = 8;
+/// A renderer is filed by its centre, so one no larger than 8 reaches at most 4 out of its chunk.
+constexpr CentreGrid kGrid{.cellSide = 16, .largestSide = 8};
 constexpr Rect kEverywhere = Rect::Around({}, {1e9f, 1e9f});
 
-Cell ChunkOf(Vec2 point) {
-    return Cell::Nearest(point / kChunkSide);
-}
-
-bool IsOversized(const Rect& extent) {
-    return std::max(extent.w, extent.h) > kMaxChunkedSide;
-}
-
 bool ShareABucket(const Rect& a, const Rect& b) {
-    return IsOversized(a) ? IsOversized(b) : !IsOversized(b) && ChunkOf(a.Centre()) == ChunkOf(b.Centre());
+    if (kGrid.IsOversized(a)) return kGrid.IsOversized(b);
+    return !kGrid.IsOversized(b) && kGrid.CellOf(a.Centre()) == kGrid.CellOf(b.Centre());
 }
 
 }  // namespace
@@ -33,7 +24,7 @@ void RendererIndex::Put(Renderer& renderer, std::optional<Rect> extent) {
         (*held)[index].extent = rect;
         return;
     }
-    Bucket& bucket = IsOversized(rect) ? oversized : chunks[ChunkOf(rect.Centre())];
+    Bucket& bucket = kGrid.IsOversized(rect) ? oversized : chunks[kGrid.CellOf(rect.Centre())];
     Remove(renderer);
     renderer.place = {&bucket, bucket.size()};
     bucket.push_back({rect, &renderer});
@@ -56,14 +47,7 @@ void RendererIndex::Find(const Rect& area, std::vector<const Renderer*>& found) 
     };
     found.clear();
     search(oversized);
-    const Rect reach = area.Grown(kMaxChunkedSide / 2);
-    const Cell first = ChunkOf(reach.Min());
-    const Cell last = ChunkOf(reach.Max());
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            if (const auto chunk = chunks.find({x, y}); chunk != chunks.end()) search(chunk->second);
-        }
-    }
+    kGrid.ForEachNear(chunks, area, search);
 }
 
 }  // namespace brindlecot

@@ -4,14 +4,14 @@ namespace brindlecot {
 
 void ColliderIndex::Insert(Collider& collider) {
     const Rect& bounds = collider.bounds;
-    Bucket& bucket = IsOversized(bounds) ? oversized : buckets[BucketAt(bounds.Centre())];
+    Bucket& bucket = kGrid.IsOversized(bounds) ? oversized : buckets[kGrid.CellOf(bounds.Centre())];
     bucket.push_back({bounds, MaskOf(collider.layer), &collider});
     collider.index = this;
 }
 
 void ColliderIndex::Erase(Collider& collider) {
-    const Cell place = BucketAt(collider.bounds.Centre());
-    Bucket& bucket = IsOversized(collider.bounds) ? oversized : buckets.at(place);
+    const Cell place = kGrid.CellOf(collider.bounds.Centre());
+    Bucket& bucket = kGrid.IsOversized(collider.bounds) ? oversized : buckets.at(place);
     *std::ranges::find(bucket, &collider, &Entry::collider) = bucket.back();
     bucket.pop_back();
     if (bucket.empty() && &bucket != &oversized) buckets.erase(place);

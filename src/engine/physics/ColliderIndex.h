@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/math/Cell.h"
+#include "engine/containers/CentreGrid.h"
 #include "engine/physics/Collider.h"
 
 namespace brindlecot {
@@ -26,12 +26,11 @@ public:
             }
         };
         search(oversized);
-        ForEachBucket(reach.Grown(kLargestSide / 2), search);
+        kGrid.ForEachNear(buckets, reach, search);
     }
 
 private:
-    static constexpr float kBucketSide = 4;
-    static constexpr float kLargestSide = 2;
+    static constexpr CentreGrid kGrid{.cellSide = 4, .largestSide = 2};
     static constexpr float kRounding = 0.001f;
 
     struct Entry {
@@ -41,25 +40,8 @@ private:
     };
     using Bucket = std::vector<Entry>;
 
-    static Cell BucketAt(Vec2 point) { return Cell::Nearest(point / kBucketSide); }
-    static bool IsOversized(const Rect& bounds) { return bounds.w > kLargestSide || bounds.h > kLargestSide; }
     static bool Reaches(const Rect& a, const Rect& b) {
         return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
-    }
-
-    template <class Visitor>
-    void ForEachBucket(const Rect& area, Visitor visit) const {
-        if ((area.w / kBucketSide) * (area.h / kBucketSide) > static_cast<float>(buckets.size())) {
-            for (const auto& [place, bucket] : buckets) visit(bucket);
-            return;
-        }
-        const Cell first = BucketAt(area.Min());
-        const Cell last = BucketAt(area.Max());
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) {
-                if (const auto found = buckets.find({x, y}); found != buckets.end()) visit(found->second);
-            }
-        }
     }
 
     std::unordered_map<Cell, Bucket> buckets;
