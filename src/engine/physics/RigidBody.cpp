@@ -40,6 +40,9 @@ void RigidBody::InvalidateColliders(const SceneObject& object) {
 
 void RigidBody::AdvanceTo(Vec2 next) {
     const Vec2 from = position;
+    // `position` is set by the call back into OnTransformChanged, as the object reads its place after the
+    // move: below a parent that may differ from `next` by rounding. That call takes the move for a teleport,
+    // which the next two lines undo.
     GetObject().SetPosition(next);
     previousPosition = from;
     disturbed = false;
