@@ -38,10 +38,10 @@ DropDown::DropDown(std::string id, std::vector<Text> options, int selected, std:
       onChange(std::move(onChange)),
       options(std::move(options)) {
     Add<Picture>(Place::At(Align::Right, {-Theme::kGap, -2}, {kArrowSize, kArrowSize}), "icon_arrow_down");
-    SetSelected(selected);
+    SetChoice(selected);
 }
 
-void DropDown::SetSelected(int index) {
+void DropDown::SetChoice(int index) {
     if (index < 0 || index >= std::ssize(options)) return;
     selected = index;
     SetText(options[index]);
@@ -67,7 +67,7 @@ void DropDown::Open() {
 
 void DropDown::Choose(int index) {
     if (index == selected) return;
-    SetSelected(index);
+    SetChoice(index);
     if (onChange) onChange(index);
 }
 

@@ -11,7 +11,7 @@ public:
              std::function<void(int)> onChange = {});
 
     /// Does not call `onChange`. An index that has no option is ignored.
-    void SetSelected(int index);
+    void SetChoice(int index);
 
     std::function<void(int)> onChange;
 
