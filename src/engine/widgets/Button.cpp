@@ -37,11 +37,6 @@ const Face& FaceOf(ButtonStyle style) {
     return kFaces[static_cast<std::size_t>(style)];
 }
 
-/// Calls a copy, as the action may replace itself.
-void Invoke(const Button::Action& action) {
-    if (const Button::Action copy = action) copy();
-}
-
 }  // namespace
 
 Button::Button(std::string id, Text text, Action onClick, ButtonStyle style)

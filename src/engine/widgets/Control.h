@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets/Widget.h"
 
 namespace brindlecot {
@@ -13,6 +15,12 @@ public:
 protected:
     /// As wide as there is room, and a finger high.
     explicit Control(std::string id);
+
+    /// Calls a copy, as the action may replace itself.
+    template <class Signature, class... Args>
+    static void Invoke(const std::function<Signature>& action, Args&&... args) {
+        if (const std::function<Signature> copy = action) copy(std::forward<Args>(args)...);
+    }
 
     bool OnPress(const PointerEvent& event) override;
     void OnRelease(const PointerEvent& event) override;

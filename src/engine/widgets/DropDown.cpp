@@ -68,7 +68,7 @@ void DropDown::Open() {
 void DropDown::Choose(int index) {
     if (index == selected) return;
     SetChoice(index);
-    if (onChange) onChange(index);
+    Invoke(onChange, index);
 }
 
 Place DropDown::PlaceOfList() {

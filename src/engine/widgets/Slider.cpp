@@ -57,7 +57,7 @@ void Slider::OnDrag(const PointerEvent& event) {
         const float share = (event.position.x - travel.x) / travel.w;
         SetValue(Lerp(min, max, reversed ? 1 - share : share));
     }
-    if (value != before && onChange) onChange(value);
+    if (value != before) Invoke(onChange, value);
 }
 
 }  // namespace brindlecot

@@ -66,11 +66,11 @@ void TextField::Type(std::string_view typed) {
     if (std::string edited = Edited(text, typed.substr(0, end), maxLength);
         !std::ranges::equal(edited, text)) {
         SetText(std::move(edited));
-        if (onChange) onChange(text);
+        Invoke(onChange, text);
     }
     if (end == std::string_view::npos) return;
     GetEngine().GetWidgets().SetFocus(nullptr);
-    if (typed[end] == '\n' && onSubmit) onSubmit(text);
+    if (typed[end] == '\n') Invoke(onSubmit, text);
 }
 
 void TextField::Update(float seconds) {

@@ -52,7 +52,7 @@ void Toggle::Draw(WidgetPainter& painter, const Rect& rect) const {
 void Toggle::OnClick(const PointerEvent& /*event*/) {
     on = !on;
     GetEngine().GetWidgets().PlayClickSound();
-    if (onChange) onChange(on);
+    Invoke(onChange, on);
 }
 
 }  // namespace brindlecot
