@@ -5,9 +5,9 @@
 #include "core/StoredSettings.h"
 #include "core/text/Languages.h"
 #include "core/text/LocalisationData.h"
-#include "engine/input/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/WidgetSystem.h"
 

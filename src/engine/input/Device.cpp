@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 namespace brindlecot {
 namespace {
 
@@ -18,16 +16,6 @@ SDL_Haptic* OpenVibrator() {
 }
 
 }  // namespace
-
-std::string SystemLanguage() {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || *value == '\0') continue;
-        const std::string locale = value;
-        return locale.substr(0, locale.find_first_not_of("abcdefghijklmnopqrstuvwxyz"));
-    }
-    return {};
-}
 
 void Vibrate() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
