@@ -1,7 +1,6 @@
 #include "liquids/ExportLiquidPipe.h"
 
 #include "core/ItemIds.h"
-#include "world/PullTimers.h"
 
 namespace brindlecot {
 
@@ -43,9 +42,6 @@ void ExportLiquidPipe::SetupPulls() {
     AttmeptToPull();
 }
 
-// A side that is already pulling keeps its timer rather than start it again. Started again, it would pull at
-// once, so that a pipe that a faster neighbour empties would pull at the neighbour's pace, not its own; a
-// side that can no longer pull stops at its next tick.
 void ExportLiquidPipe::AttmeptToPull() {
     for (FacingDirect side : kAllSides) StartPulling(side);
 }
@@ -69,18 +65,13 @@ ILiquidOutput* ExportLiquidPipe::FindSource(FacingDirect side) {
 }
 
 void ExportLiquidPipe::StartPulling(FacingDirect side) {
-    const auto index = static_cast<std::size_t>(side);
-    if (isPullTicking[index] || !FindSource(side)) return;
-    isPullTicking[index] = true;
-    StartRepeatingTimer(GetPullTimerName(side), 0, GetTickRate(), [this, side] { PullOnTick(side); });
+    if (pulls.IsPulling(side) || !FindSource(side)) return;
+    pulls.Start(*this, side, GetPullTimerName(side), GetTickRate(), [this, side] { PullOnTick(side); });
 }
 
 void ExportLiquidPipe::PullOnTick(FacingDirect side) {
     ILiquidOutput* source = FindSource(side);
-    if (!source) {
-        isPullTicking[static_cast<std::size_t>(side)] = false;
-        return CancelTimer(GetPullTimerName(side));
-    }
+    if (!source) return pulls.Stop(*this, side, GetPullTimerName(side));
     if (GetIntake() <= 0) return;
 
     // The type first: a source that runs dry forgets it.

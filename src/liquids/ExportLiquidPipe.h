@@ -1,10 +1,9 @@
 #pragma once
 
-#include <bitset>
-
 #include "liquids/BaseLiquidTransfer.h"
 #include "liquids/LiquidOutlet.h"
 #include "world/Facing.h"
+#include "world/PullTimers.h"
 
 namespace brindlecot {
 
@@ -53,7 +52,7 @@ private:
     Facing facing;
     NeighbourCache<ILiquid> inputs;
     NeighbourCache<ILiquidOutput> outputs;
-    std::bitset<kAllSides.size()> isPullTicking;
+    PullTimers pulls;
 };
 
 }  // namespace brindlecot

@@ -21,28 +21,20 @@ void ExportPipe::HasSpace() {
     AttmeptToPull();
 }
 
-// A side that is already pulling keeps its timer rather than start it again. Started again, it would pull at
-// once, so that a pipe told of room by a faster neighbour would pull at the neighbour's pace, not its own; a
-// side that can no longer pull stops at its next tick.
 void ExportPipe::AttmeptToPull() {
     for (FacingDirect side : kAllSides) StartPulling(side);
 }
 
 void ExportPipe::StartPulling(FacingDirect side) {
-    const auto index = static_cast<std::size_t>(side);
-    if (isPullTicking[index]) return;
+    if (pulls.IsPulling(side)) return;
     const IIntemOutput* source = outputs.At(*this, side);
     if (!source || !PullsFrom(side) || source->IsEmpty()) return;
-    isPullTicking[index] = true;
-    StartRepeatingTimer(GetPullTimer(side), 0, GetTickRate(), [this, side] { PullOnTick(side); });
+    pulls.Start(*this, side, GetPullTimer(side), GetTickRate(), [this, side] { PullOnTick(side); });
 }
 
 void ExportPipe::PullOnTick(FacingDirect side) {
     for (int moved = 0; moved < GetDefinition().transferRate; ++moved) {
-        if (PullOneUnit(side)) continue;
-        CancelTimer(GetPullTimer(side));
-        isPullTicking[static_cast<std::size_t>(side)] = false;
-        return;
+        if (!PullOneUnit(side)) return pulls.Stop(*this, side, GetPullTimer(side));
     }
 }
 

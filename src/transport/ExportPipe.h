@@ -1,7 +1,5 @@
 #pragma once
 
-#include <bitset>
-
 #include "inventory/ItemOutlet.h"
 #include "transport/BaseItemTransfer.h"
 #include "world/PullTimers.h"
@@ -45,7 +43,7 @@ private:
     void PullOnTick(FacingDirect side);
     bool PullOneUnit(FacingDirect side);
 
-    std::bitset<kAllSides.size()> isPullTicking;
+    PullTimers pulls;
     NeighbourCache<IIntemOutput> outputs;
 };
 

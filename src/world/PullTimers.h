@@ -1,8 +1,13 @@
 #pragma once
 
+#include <bitset>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "core/Enums.h"
+#include "core/Site.h"
+#include "engine/scene/Component.h"
 
 namespace brindlecot {
 
@@ -12,5 +17,33 @@ constexpr std::string_view GetPullTimerName(FacingDirect side) {
                                            "PullOnTickRIGHT", "PullOnTickFRONT", "PullOnTickBACK"};
     return kNames[static_cast<std::size_t>(side)];
 }
+
+/// The repeating timers with which a block pulls from its sides, one a side, and which of them run.
+class PullTimers {
+public:
+    /// A side that is already pulling keeps its timer rather than start it again. Started again, it would
+    /// pull at once, so that a pipe woken by a faster neighbour would pull at the neighbour's pace, not its
+    /// own; a side that can no longer pull stops at its next tick.
+    bool IsPulling(FacingDirect side) const { return pulling[Index(side)]; }
+
+    /// Starts the side's timer, which pulls at once.
+    void Start(Component& owner, FacingDirect side, std::string_view timer, double period,
+               std::function<void()> pull) {
+        pulling[Index(side)] = true;
+        owner.StartRepeatingTimer(timer, 0, period, std::move(pull));
+    }
+
+    void Stop(Component& owner, FacingDirect side, std::string_view timer) {
+        owner.CancelTimer(timer);
+        pulling[Index(side)] = false;
+    }
+
+private:
+    static std::size_t Index(FacingDirect side) { return static_cast<std::size_t>(side); }
+
+    /// Mirrors HasTimer(timer) for each side, so that a unit arriving at a neighbour need not walk the
+    /// block's timers.
+    std::bitset<kAllSides.size()> pulling;
+};
 
 }  // namespace brindlecot
