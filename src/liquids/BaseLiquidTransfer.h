@@ -68,6 +68,7 @@ private:
     ConnectionKey tileKey;
     float tickRate = 0;
     float liquidTaken = 0;
+    /// Mirrors HasTimer("UpdateOnTick"), so that an offer of liquid need not walk the block's timers.
     bool ticking = false;
 };
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kMaxSetupTime = 60;
 constexpr double kSettlingSpeedUp = 5;
+constexpr std::string_view kWaterTimer = "UpdateWater";
+constexpr std::string_view kLavaTimer = "UpdateLava";
 
 /// The tiles whose flow can change when a cell opens. The two diagonal ones may have been fed by the tile
 /// above it, which feeds only while it rests on something.
@@ -25,7 +27,7 @@ void LiquidManagerVanter::OnCreate() {
         lava.layers.emplace_back(LiquidType::LAVA, layer, [this](Site site) { MarkForReplacement(site); });
         water.layers.emplace_back(LiquidType::WATER, layer, [this](Site site) {
             MarkForReplacement(site);
-            if (!lava.processing) UpdateLava();
+            if (!HasTimer(kLavaTimer)) UpdateLava();
         });
     }
     EventManager::StartListeningWithParam(Events::kTileRemoved, *this,
@@ -35,21 +37,17 @@ void LiquidManagerVanter::OnCreate() {
 }
 
 void LiquidManagerVanter::OnFrame() {
-    RunTimerWhile(water.HasQueues(), water, "UpdateWater", kWaterSpreadSpeed,
-                  &LiquidManagerVanter::UpdateWater);
-    RunTimerWhile(lava.HasQueues() || !lavaBlocksToReplace.empty(), lava, "UpdateLava", kLavaSpreadSpeed,
-                  &LiquidManagerVanter::UpdateLava);
+    const double speedUp = settingUp ? kSettlingSpeedUp : 1;
+    RunTimerWhile(water.HasQueues(), kWaterTimer, kWaterSpreadSpeed / speedUp, [this] { UpdateWater(); });
+    RunTimerWhile(lava.HasQueues() || !lavaBlocksToReplace.empty(), kLavaTimer, kLavaSpreadSpeed / speedUp,
+                  [this] { UpdateLava(); });
     if (IsFlowing()) return;
     settingUp = false;
     Release(Call::Frame);
 }
 
-void LiquidManagerVanter::RunTimerWhile(bool needed, Liquid& liquid, std::string_view timer, double period,
-                                        void (LiquidManagerVanter::*step)()) {
-    if (std::exchange(liquid.processing, needed) == needed) return;
-    if (!needed) return CancelTimer(timer);
-    if (settingUp) period /= kSettlingSpeedUp;
-    StartRepeatingTimer(timer, period, period, [this, step] { (this->*step)(); });
+bool LiquidManagerVanter::IsFlowing() const {
+    return HasTimer(kWaterTimer) || HasTimer(kLavaTimer);
 }
 
 void LiquidManagerVanter::AddSource(Site site, LiquidType type) {

@@ -28,7 +28,7 @@ public:
     LiquidType IsSourceBlock(Site site) const override;
     bool IsSettingUp() const override { return settingUp; }
 
-    bool IsFlowing() const { return water.processing || lava.processing; }
+    bool IsFlowing() const;
     const LiquidBody& GetBody(LiquidType type, int layer) const {
         return (type == LiquidType::LAVA ? lava : water).layers[static_cast<std::size_t>(LayerIndex(layer))];
     }
@@ -39,13 +39,10 @@ private:
         bool HasQueues() const { return std::ranges::any_of(layers, &LiquidBody::HasQueues); }
 
         std::vector<LiquidBody> layers;
-        bool processing = false;  ///< Its timer runs.
     };
 
     void OnCreate() override;
     void OnFrame() override;
-    void RunTimerWhile(bool needed, Liquid& liquid, std::string_view timer, double period,
-                       void (LiquidManagerVanter::*step)());
 
     void BlockRemoved(Site site);
     void UpdateWater();

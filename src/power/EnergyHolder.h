@@ -42,6 +42,7 @@ private:
 
     Distributor<IElectrical> distributor;
     float tickPeriod = 0;
+    /// Mirrors HasTimer("UpdateOnTick"), so that an offer of energy need not walk the block's timers.
     bool ticking = false;
 };
 

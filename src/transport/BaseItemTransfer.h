@@ -84,6 +84,7 @@ private:
 
     SavableItemTransfer* record = nullptr;
     float tickRate = 0;
+    /// Mirrors HasTimer("UpdateOnTick"), so that a unit that arrives need not walk the pipe's timers.
     bool ticking = false;
     NeighbourCache<IItemInput> itemInputs;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scheduler.h"
@@ -52,6 +53,14 @@ public:
     /// Cancels every timer of that name.
     void CancelTimer(std::string_view name);
     bool HasTimer(std::string_view name) const { return Scheduler::IsPending(*this, name); }
+
+    /// Keeps a repeating timer, which first fires after a `period`, running exactly while it is `wanted`; one
+    /// that runs already keeps its beat.
+    template <class Action>
+    void RunTimerWhile(bool wanted, std::string_view name, double period, Action&& action) {
+        if (!wanted) return CancelTimer(name);
+        if (!HasTimer(name)) StartRepeatingTimer(name, period, period, std::forward<Action>(action));
+    }
 
     /// Runs the routine up to its first `co_await` before returning.
     void StartRoutine(Routine routine);

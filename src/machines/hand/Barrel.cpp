@@ -95,19 +95,16 @@ void Barrel::TakeCompost() {
 }
 
 void Barrel::Refresh() {
-    KeepTicking("IncreaseWaterFill", IsCatchingRain(), kWaterTickUpRate, &Barrel::IncreaseWaterFill);
-    KeepTicking("Compost", IsComposting(), kCompostingTick, &Barrel::Compost);
-    SetEffectPlaying(IsComposting());
-    ShowContents();
-}
-
-void Barrel::KeepTicking(std::string_view timer, bool wanted, double period, void (Barrel::*tick)()) {
-    if (!wanted) return CancelTimer(timer);
-    if (HasTimer(timer)) return;
-    StartRepeatingTimer(timer, period, period, [this, tick] {
-        (this->*tick)();
+    RunTimerWhile(IsCatchingRain(), "IncreaseWaterFill", kWaterTickUpRate, [this] {
+        IncreaseWaterFill();
         Refresh();
     });
+    RunTimerWhile(IsComposting(), "Compost", kCompostingTick, [this] {
+        Compost();
+        Refresh();
+    });
+    SetEffectPlaying(IsComposting());
+    ShowContents();
 }
 
 void Barrel::IncreaseWaterFill() {

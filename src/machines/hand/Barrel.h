@@ -24,8 +24,6 @@ private:
 
     /// Brings the timers and the look in line with the record and the weather.
     void Refresh();
-    /// Starts or stops a repeating timer; one that runs already keeps its beat.
-    void KeepTicking(std::string_view timer, bool wanted, double period, void (Barrel::*tick)());
     void IncreaseWaterFill();
     void Compost();
     void ShowContents() const;
