@@ -39,25 +39,20 @@ void SplitPipe::UpdateSelf() {
     GetObject().SetRotation(configuration.rotation);
 }
 
-// Whole passes over both outputs, so a tick may move one unit more than the rate. Once in a tick, unless an
-// output has refused, the one that took the latest unit is passed over; when the other then refuses too, it
-// is offered the unit after all, so that one full output never stops the pipe.
+// Whole passes over both outputs, so a tick may move one unit more than the rate. The first pass of a tick
+// passes over output 0 if that took the latest unit, so that the two take turns from tick to tick; when
+// output 1 then refuses, the next pass offers output 0 the unit after all, so that one full output never
+// stops the pipe.
 bool SplitPipe::PushUnits() {
-    bool maySkip = true;
-    for (int moved = 0; moved < GetDefinition().transferRate;) {
+    bool passOverFirst = last_moved_too == 0;
+    for (int moved = 0; moved < GetDefinition().transferRate; passOverFirst = false) {
         const int before = moved;
-        bool skipped = false;
-        for (int output : {0, 1}) {
-            if (maySkip && output == last_moved_too) {
-                skipped = true;
-            } else if (AttemptToMove(output)) {
-                ++moved;
-                last_moved_too = output;
-                continue;
-            }
-            maySkip = false;
+        for (int output = passOverFirst ? 1 : 0; output < 2; ++output) {
+            if (!AttemptToMove(output)) continue;
+            ++moved;
+            last_moved_too = output;
         }
-        if (moved == before && !skipped) return false;
+        if (moved == before && !passOverFirst) return false;
     }
     return true;
 }
