@@ -35,11 +35,11 @@ void BaseLiquidTransfer::Init() {
 float BaseLiquidTransfer::AddLiquid(float availableLiquid, LiquidType liquidType) {
     if (!IsLiquidsEmpty() && liquidType != GetLiquidType()) return 0;
     StartTicking();
-    const float accepted = std::min(availableLiquid, GetIntake());
+    const LiquidTransferBase& definition = GetDefinition();
+    const float accepted = intake.Accept(availableLiquid, record->totalLiquid, definition.maxLiquidStorage,
+                                         definition.transferRate);
     if (accepted <= 0) return 0;
 
-    liquidTaken += accepted;
-    record->totalLiquid += accepted;
     if (std::exchange(record->liquidTypeStored, liquidType) != liquidType) UpdateSprite();
     return accepted;
 }
@@ -56,7 +56,7 @@ void BaseLiquidTransfer::UpdateSelf() {
 
 float BaseLiquidTransfer::GetIntake() const {
     const LiquidTransferBase& definition = GetDefinition();
-    return std::min(definition.maxLiquidStorage - CurrentLiquid(), definition.transferRate - liquidTaken);
+    return intake.GetRoom(CurrentLiquid(), definition.maxLiquidStorage, definition.transferRate);
 }
 
 float BaseLiquidTransfer::UseLiquid(float amount) {
@@ -83,7 +83,7 @@ void BaseLiquidTransfer::StartTicking() {
 }
 
 void BaseLiquidTransfer::UpdateOnTick() {
-    liquidTaken = 0;
+    intake.StartTick();
     if (CurrentLiquid() <= 0) {
         CancelTimer(kPushTimer);
         ticking = false;

@@ -5,6 +5,7 @@
 #include "engine/scene/Prefetch.h"
 #include "power/ConnectionKey.h"
 #include "power/Distributor.h"
+#include "world/RatedIntake.h"
 
 namespace brindlecot {
 
@@ -67,7 +68,7 @@ private:
     Distributor<ILiquid> distributor;
     ConnectionKey tileKey;
     float tickRate = 0;
-    float liquidTaken = 0;
+    RatedIntake intake;
     /// Mirrors HasTimer("UpdateOnTick"), so that an offer of liquid need not walk the block's timers.
     bool ticking = false;
 };

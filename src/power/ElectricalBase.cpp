@@ -13,14 +13,10 @@ void ElectricalBase::Init() {
 float ElectricalBase::AddEnergy(float availableEnergy) {
     StartTicking();
     const ElectricBase& definition = GetDefinition();
-    const float accepted = std::min(
-        {availableEnergy, definition.maxPowerStorage - *powerStored, definition.inputRate - energyTaken});
-    if (accepted <= 0) return 0;
-
     const bool wasEmpty = !HasPower();
-    energyTaken += accepted;
-    *powerStored += accepted;
-    if (wasEmpty) UpdateSprite();
+    const float accepted =
+        intake.Accept(availableEnergy, *powerStored, definition.maxPowerStorage, definition.inputRate);
+    if (accepted > 0 && wasEmpty) UpdateSprite();
     return accepted;
 }
 
@@ -31,7 +27,7 @@ void ElectricalBase::UpdateSelf() {
 }
 
 void ElectricalBase::UpdateOnTick() {
-    energyTaken = 0;
+    intake.StartTick();
     if (!Push(GetDefinition().outputRate * GetMinTickTime(), Ties::TakeTurns)) UpdateSprite();
 }
 

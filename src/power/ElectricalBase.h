@@ -3,6 +3,7 @@
 #include "core/definitions/ElectricBase.h"
 #include "power/ConnectionKey.h"
 #include "power/EnergyHolder.h"
+#include "world/RatedIntake.h"
 
 namespace brindlecot {
 
@@ -29,8 +30,7 @@ private:
     void UpdateOnTick() override;
     void UpdateSprite() const;
 
-    /// Accepted since this block's own last tick.
-    float energyTaken = 0;
+    RatedIntake intake;
     ConnectionKey tileKey;
 };
 
