@@ -3,8 +3,8 @@
 #include "core/definitions/LiquidTransferBase.h"
 #include "core/interfaces/LiquidExchange.h"
 #include "engine/scene/Prefetch.h"
-#include "power/ConnectionKey.h"
-#include "power/Distributor.h"
+#include "world/ConnectionKey.h"
+#include "world/Distributor.h"
 #include "world/RatedIntake.h"
 
 namespace brindlecot {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/definitions/ElectricBase.h"
-#include "power/ConnectionKey.h"
 #include "power/EnergyHolder.h"
+#include "world/ConnectionKey.h"
 #include "world/RatedIntake.h"
 
 namespace brindlecot {

@@ -3,7 +3,7 @@
 #include "core/interfaces/BlockInterfaces.h"
 #include "core/interfaces/IElectrical.h"
 #include "engine/scene/Prefetch.h"
-#include "power/Distributor.h"
+#include "world/Distributor.h"
 
 namespace brindlecot {
 

@@ -1,6 +1,6 @@
 #include "transport/BaseItemTransfer.h"
 
-#include "power/ConnectionKey.h"
+#include "world/ConnectionKey.h"
 
 namespace brindlecot {
 

@@ -1,7 +1,7 @@
 #include "transport/ItemPipeOneWay.h"
 
 #include "core/ItemIds.h"
-#include "power/ConnectionKey.h"
+#include "world/ConnectionKey.h"
 
 namespace brindlecot {
 

@@ -1,4 +1,4 @@
-#include "power/ConnectionKey.h"
+#include "world/ConnectionKey.h"
 
 #include "world/WorldManager.h"
 
