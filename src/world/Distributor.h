@@ -14,8 +14,10 @@ enum class Ties {
     FirstFoundWins
 };
 
-/// The distribution rule of cables, batteries, generators and liquid pipes: an amount is offered to the
-/// neighbours that are not full, the highest priority first and among those the emptiest.
+/// The distribution rule of cables, batteries, generators and liquid pipes: an amount is offered in turn to
+/// the neighbours that are not full until it runs out. Only the first is sure to be the best: of the highest
+/// priority and among those the emptiest, `Ties` choosing among near equals. Behind it come the others that
+/// led when they were reached, the latest first, and then the rest in neighbour order.
 template <class Receiver>
 class Distributor {
 public:
