@@ -10,7 +10,6 @@
 #include "environment/WeatherManager.h"
 #include "environment/creatures/MobManager.h"
 #include "environment/plants/TreeManager.h"
-#include "furniture/FadeToBlack.h"
 #include "inventory/InventoryScreen.h"
 #include "inventory/PlayerInventory.h"
 #include "liquids/LiquidManagerVanter.h"
@@ -25,6 +24,7 @@
 #include "ui/adverts/AdsUI.h"
 #include "ui/adverts/RewardedAdsManager.h"
 #include "ui/hud/CreativeTooltip.h"
+#include "ui/hud/FadeToBlack.h"
 #include "ui/hud/UIManager.h"
 #include "ui/progress/CharacterWindow.h"
 #include "ui/progress/ProgressManager.h"
@@ -51,7 +51,7 @@ void AddEnvironment(Scene& scene, WorldLinks& links) {
     scene.CreateWith<VFXManager>("LayerDisplay");
     scene.CreateWith<MobManager>("Creatures");
     scene.CreateWith<Cleaner>("KillZone");
-    scene.CreateWith<FadeToBlack>("SleepFade");
+    links.sleep = scene.CreateWith<FadeToBlack>("SleepFade");
 }
 
 UIManager& AddInterface(Scene& scene, Player& player) {

@@ -4,7 +4,6 @@
 #include "core/ItemIds.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "environment/WeatherManager.h"
-#include "furniture/FadeToBlack.h"
 #include "world/TileObject.h"
 #include "world/WorldManager.h"
 
@@ -72,7 +71,9 @@ void Bed::Sleep() {
     } else if (IsThereSomethingBlocking()) {
         SendMessage("Unable to sleep as bed is blocked...");
     } else {
-        FadeToBlack::instance->SetPlayerSleeping(*this);
+        GetWorld().links.sleep->SetPlayerSleeping([bed = Handle<Bed>(*this)] {
+            if (bed) bed->WakeUp();
+        });
     }
 }
 

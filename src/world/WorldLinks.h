@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Site.h"
 #include "core/definitions/ItemBase.h"
 #include "engine/Engine.h"
@@ -87,6 +89,15 @@ public:
     virtual bool IsSettingUp() const = 0;
 };
 
+/// The screen's fade to night and back, through which the player sleeps.
+class ISleepFade {
+public:
+    virtual ~ISleepFade() = default;
+
+    /// Fades to black and, once the screen is black, calls `wake`. During a fade this only replaces `wake`.
+    virtual void SetPlayerSleeping(std::function<void()> wake) = 0;
+};
+
 /// How the world and its blocks reach the folders above them. The world scene wires these.
 struct WorldLinks {
     Handle<ILighting> lighting;
@@ -95,6 +106,7 @@ struct WorldLinks {
     Handle<IPlayerItems> playerItems;
     Handle<IItemProgress> progress;
     Handle<ILiquidFlow> liquids;
+    Handle<ISleepFade> sleep;
 };
 
 }  // namespace brindlecot

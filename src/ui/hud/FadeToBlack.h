@@ -1,20 +1,16 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Singleton.h"
+#include "world/WorldLinks.h"
 
 namespace brindlecot {
 
 class Animator;
-class Bed;
 
 /// Darkens the screen while the player sleeps, and wakes them when it is black.
-class FadeToBlack final : public Component, public Singleton<FadeToBlack> {
+class FadeToBlack final : public Component, public ISleepFade {
 public:
-    FadeToBlack() : Singleton(this) {}
-
-    /// During a fade this only changes the bed in which the player wakes.
-    void SetPlayerSleeping(Bed& bed);
+    void SetPlayerSleeping(std::function<void()> wake) override;
     void PlayFadeToBlack();
 
 private:
@@ -22,7 +18,7 @@ private:
     void ResetIsFading();
 
     Animator* ftbAnimator = nullptr;
-    Handle<Bed> lastUsedBed;
+    std::function<void()> wakeUp;
     bool isFading = false;
 };
 

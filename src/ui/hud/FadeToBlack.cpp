@@ -1,4 +1,4 @@
-#include "furniture/FadeToBlack.h"
+#include "ui/hud/FadeToBlack.h"
 
 #include "core/CanvasOrder.h"
 #include "core/EventManager.h"
@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Picture.h"
-#include "furniture/Bed.h"
 
 namespace brindlecot {
 
@@ -38,8 +37,8 @@ void FadeToBlack::OnCreate() {
     EventManager::StartListening(Events::kFadeToBlack, *this, [this] { PlayFadeToBlack(); });
 }
 
-void FadeToBlack::SetPlayerSleeping(Bed& bed) {
-    lastUsedBed = bed;
+void FadeToBlack::SetPlayerSleeping(std::function<void()> wake) {
+    wakeUp = std::move(wake);
     PlayFadeToBlack();
 }
 
@@ -50,7 +49,7 @@ void FadeToBlack::PlayFadeToBlack() {
 void FadeToBlack::ResetIsFading() {
     isFading = false;
     ftbAnimator->Play("ResetFade");
-    if (lastUsedBed) lastUsedBed->WakeUp();
+    if (wakeUp) wakeUp();
 }
 
 }  // namespace brindlecot
