@@ -45,6 +45,7 @@ bool ItemPipeOneWay::Interact(const ItemBase& item, float /*metaData*/) {
 void ItemPipeOneWay::UpdateSelf() {
     const Look& look = kLooks[ConnectionKey::Find(GetSite(), GetTileType()).GetIndex()]
                              [static_cast<std::size_t>(facing.Get())];
+    // The collider takes the outline of the picture that shows, so that a body meets the arms it sees.
     Reshape(*GetDefinition().altSprites[look.sprite]);
     GetObject().SetRotation(look.rotation);
 }

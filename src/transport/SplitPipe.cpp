@@ -35,6 +35,7 @@ bool SplitPipe::Interact(const ItemBase& item, float /*metaData*/) {
 
 void SplitPipe::UpdateSelf() {
     const Configuration& configuration = kConfigurations[*pipeConfig];
+    // The collider takes the outline of the picture that shows, so that a body meets the arms it sees.
     Reshape(*GetDefinition().altSprites[configuration.sprite]);
     GetObject().SetRotation(configuration.rotation);
 }
