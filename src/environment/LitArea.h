@@ -27,7 +27,7 @@ public:
     /// Counts a block in. The first one places the area around itself.
     void Add(Cell cell);
     /// Widens the area to a free column on each side of the cell, `rowsBelow` below it and two free rows
-    /// above it, or one for a cell that deepens the area.
+    /// above it. A cell below the top that deepens the area leaves the top where it is, a row or more above.
     void GrowAround(Cell cell, int rowsBelow);
     /// Counts a block out. When it was the last of an outermost column or of the top row, that side comes in
     /// by one.
