@@ -14,7 +14,7 @@ namespace brindlecot {
 namespace {
 
 constexpr Vec2 kFlameOffset{0, 0.2f};
-constexpr int kSideCount = 6;
+constexpr int kSideCount = kAllSides.size();
 
 }  // namespace
 
