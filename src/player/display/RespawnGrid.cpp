@@ -21,7 +21,6 @@ void RespawnGrid::PlayerDied() {
         stacks.erase(drawn);
     }
 
-    keepsAny = !stacks.empty();
     RemoveChildren();
     for (const ItemAndAmount& stack : stacks) AddItem(stack);
     // A short row sits in the middle, under the words and over the button.

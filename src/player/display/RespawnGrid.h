@@ -21,13 +21,12 @@ public:
 
     const std::optional<ItemAndAmount>& GetItemToRemove() const { return itemToRemove; }
     /// Whether the player has a stack to keep, should the death cost only one.
-    bool KeepsAny() const { return keepsAny; }
+    bool KeepsAny() const { return !GetChildren().empty(); }
 
 private:
     void AddItem(const ItemAndAmount& stack);
 
     std::optional<ItemAndAmount> itemToRemove;
-    bool keepsAny = false;
 };
 
 }  // namespace brindlecot
