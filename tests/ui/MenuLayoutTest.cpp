@@ -47,6 +47,24 @@ TEST_P(MenuLayoutTest, EveryScreenFromLaunchToLoadingIsWholeAndFitsAFinger) {
     EXPECT_THAT(FindScreenFaults(), testing::IsEmpty());
 }
 
+// The help button goes at the end where the switch's name begins, so that every switch stays in line.
+TEST_P(MenuLayoutTest, TheOptionsSwitchesLineUpWithTheHelpButtonBesideItsName) {
+    driver->ReachMenu();
+    Tap("menu.options");
+    Run(0.2s);
+    const auto rectOf = [](const char* id) { return GetEngine().GetWidgets().Find(id)->GetRect(); };
+    const Rect above = rectOf("options.auto_jump");
+    const Rect dropping = rectOf("options.drop_items");
+    const Rect help = rectOf("options.drop_items_help");
+    if (GetParam().language == "ar") {
+        EXPECT_FLOAT_EQ(dropping.x, above.x);
+        EXPECT_GE(help.x, dropping.Max().x);
+    } else {
+        EXPECT_FLOAT_EQ(dropping.Max().x, above.Max().x);
+        EXPECT_LE(help.Max().x, dropping.x);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, MenuLayoutTest, testing::ValuesIn(EveryDevice()), NameDevice);
 
 }  // namespace
