@@ -55,8 +55,9 @@ TEST_F(TextTablesTest, ALanguageGetsEnglishForWhatItLacksAndItsFaultsAreFound) {
                 ElementsAre(testing::Field(&LocalisationStringItem::key, "Quit")));
     EXPECT_THAT(english.FindFaults(german),
                 ElementsAre(HasSubstr("arguments"), HasSubstr("two different"), HasSubstr("no English key")));
-    EXPECT_THAT(english.FindFaults({{"Play", "In 4\u00a0s"}, {"Quit", "In 4 s"}}),
-                ElementsAre(HasSubstr("\"Quit\" parts a number from its unit")));
+    EXPECT_THAT(
+        english.FindFaults({{"Play", "In 4\u00a0s, 4\u00a0ч"}, {"Quit", "In 4 s"}, {"Day {0}", "{0} ч"}}),
+        ElementsAre(HasSubstr("\"Quit\" parts a number from its unit"), HasSubstr("\"Day {0}\" parts")));
 }
 
 TEST_F(TextTablesTest, OnlyTheCodeOfALanguageReadsItsTexts) {

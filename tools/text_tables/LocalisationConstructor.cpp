@@ -20,9 +20,10 @@ std::set<char> ArgumentsOf(std::string_view text) {
     return arguments;
 }
 
-/// A number parted from its unit by a space at which a line may break, as in "4 s" or "{0} BF".
+/// A number parted from its unit by a space at which a line may break, as in "4 s" or "{0} BF". The units of
+/// other scripts are told by what follows them, as their letters are more than one byte.
 bool HasLooseUnit(const std::string& text) {
-    static const std::regex kLoose("[0-9}] (BF|MB|ms|s)([^A-Za-z]|$)");
+    static const std::regex kLoose("[0-9}] ((BF|MB|ms|s|h|min)([^A-Za-z]|$)|(ч|мин|س|د)([ .,;:!?)]|$))");
     return std::regex_search(text, kLoose);
 }
 
