@@ -27,6 +27,13 @@ bool HasLooseUnit(const std::string& text) {
     return std::regex_search(text, kLoose);
 }
 
+/// French sets its colons, semicolons, exclamation and question marks, and the insides of its quotes, off
+/// with a no-break space.
+bool HasLooseFrenchMark(const std::string& text) {
+    static const std::regex kLoose(" (:|;|!|\\?|»)|« ");
+    return std::regex_search(text, kLoose);
+}
+
 }  // namespace
 
 LocalisationConstructor LocalisationConstructor::ForEnglish(const std::filesystem::path& assets) {
@@ -73,7 +80,8 @@ StringItems LocalisationConstructor::FindMissing(const StringItems& translations
     return missing;
 }
 
-std::vector<std::string> LocalisationConstructor::FindFaults(const StringItems& entries) const {
+std::vector<std::string> LocalisationConstructor::FindFaults(const StringItems& entries,
+                                                             std::string_view language) const {
     const LocalisationData table = Translate(entries);
     std::vector<std::string> faults;
     for (const auto& [key, value] : entries) {
@@ -86,6 +94,8 @@ std::vector<std::string> LocalisationConstructor::FindFaults(const StringItems& 
             faults.push_back(fmt::format("\"{}\" has other arguments than in English", key));
         } else if (HasLooseUnit(value)) {
             faults.push_back(fmt::format("\"{}\" parts a number from its unit with a plain space", key));
+        } else if (language == "Fr" && HasLooseFrenchMark(value)) {
+            faults.push_back(fmt::format("\"{}\" sets a mark off with a plain space", key));
         }
     }
     return faults;

@@ -31,8 +31,9 @@ public:
     /// The English entries that the translations lack.
     StringItems FindMissing(const StringItems& translations) const;
 
-    /// A line for each entry whose key is unknown, has another text too, or has other arguments in English.
-    std::vector<std::string> FindFaults(const StringItems& entries) const;
+    /// A line for each entry whose key is unknown, has another text too, has other arguments in English, or
+    /// lets a line break where the typography of its language (its code) does not.
+    std::vector<std::string> FindFaults(const StringItems& entries, std::string_view language = "En") const;
 
 private:
     LocalisationKeysTracker keys;

@@ -39,7 +39,8 @@ bool Check(const fs::path& assets) {
     const LocalisationConstructor english = LocalisationConstructor::ForEnglish(assets);
     bool sound = true;
     for (const Language& language : kLanguages) {
-        for (const std::string& fault : english.FindFaults(ReadEntries(assets, language.code))) {
+        for (const std::string& fault :
+             english.FindFaults(ReadEntries(assets, language.code), language.code)) {
             fmt::print(stderr, "Localisation/{}: {}\n", language.code, fault);
             sound = false;
         }
