@@ -90,15 +90,27 @@ void PlayerInventory::ContributeTo(SavedList& save) {
 }
 
 void PlayerInventory::SaveLifted(const ItemData& lifted, SavedList& save) {
+    InventoryScript* origin =
+        lifted.invScript && !lifted.invScript->IsGone() ? lifted.invScript.Get() : nullptr;
     for (const auto& [name, grid] : GetSavedGrids()) {
-        if (lifted.invScript != grid) continue;
+        if (origin != grid) continue;
         InventoryData& entry =
             save.SavedInventories[name].inventoryItems[static_cast<std::size_t>(lifted.slot)];
         if (!entry.IsEmpty()) break;
         entry = ToSavedStack(lifted.stack);
         return;
     }
+    if (origin && origin->GetStore().LendToRecord(lifted.slot, lifted.stack)) {
+        loans.push_back({*origin, lifted.slot});
+        return;
+    }
     Append(lifted.stack, save.SavedInventories[kBagName].inventoryItems);
+}
+
+void PlayerInventory::Written() {
+    for (const Loan& loan : std::exchange(loans, {})) {
+        if (loan.grid && !loan.grid->IsGone()) loan.grid->GetStore().EndLoan(loan.slot);
+    }
 }
 
 std::array<PlayerInventory::SavedGrid, 4> PlayerInventory::GetSavedGrids() {

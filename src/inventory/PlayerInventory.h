@@ -45,8 +45,10 @@ public:
 
     bool IsInventoryOpen() const override { return inventoryOpen; }
 
-    /// A stack under a finger is saved in its old slot if it can be, and else in the bag.
+    /// A stack under a finger is saved in its old slot if it can be, and else in the bag. A block's slot is
+    /// lent it only while the file is written.
     void ContributeTo(SavedList& save) override;
+    void Written() override;
 
 private:
     friend class InventoryScreen;
@@ -54,6 +56,12 @@ private:
     struct SavedGrid {
         const char* inventoryName;
         InventoryScript* grid;
+    };
+
+    /// A block's slot whose record holds a lifted stack for a save.
+    struct Loan {
+        Handle<InventoryScript> grid;
+        int slot;
     };
 
     void OnCreate() override;
@@ -74,6 +82,7 @@ private:
 
     /// Saved stacks for which there is no slot. They are dropped once the player stands in the world.
     std::vector<ItemAndAmount> homeless;
+    std::vector<Loan> loans;
     Handle<IInventoryUser> user;
     int activeSlot = 0;
     int unreportedTorches = 0;

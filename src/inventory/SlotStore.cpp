@@ -115,18 +115,31 @@ bool SlotStore::TakeAt(int slot, int amount) {
 
 ItemAndAmount SlotStore::Set(int slot, ItemAndAmount stack) {
     if (stack.IsEmpty() || stack.amount <= 0) stack = {};
-    const auto index = static_cast<std::size_t>(slot);
+    WriteRecord(slot, stack);
+    ItemAndAmount old = std::exchange(slots[static_cast<std::size_t>(slot)], stack);
+    NoteChange(slot);
+    return old;
+}
+
+bool SlotStore::LendToRecord(int slot, const ItemAndAmount& stack) {
+    const bool free = std::visit(
+        [slot](auto saved) {
+            return !saved.empty() && saved[static_cast<std::size_t>(slot)].itemID == InventoryData::kEmpty;
+        },
+        record);
+    if (free) WriteRecord(slot, stack);
+    return free;
+}
+
+void SlotStore::WriteRecord(int slot, const ItemAndAmount& stack) {
     const auto write = [&](auto saved) {
         if (saved.empty()) return;
-        auto& entry = saved[index];
+        auto& entry = saved[static_cast<std::size_t>(slot)];
         entry.itemID = stack.item->itemID;
         entry.quantity = stack.amount;
         entry.metaData = stack.metaData;
     };
     std::visit(write, record);
-    ItemAndAmount old = std::exchange(slots[index], stack);
-    NoteChange(slot);
-    return old;
 }
 
 void SlotStore::NoteChange(int slot) {

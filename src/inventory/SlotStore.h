@@ -79,6 +79,12 @@ public:
 
     /// Replaces the slot's stack, and gives the old one. A stack without units empties the slot.
     ItemAndAmount Set(int slot, ItemAndAmount stack);
+    /// Writes a stack that is away from the store, in a finger say, into the record of its empty slot, for a
+    /// save; the slot itself stays empty. False when no record backs the store, or the record of the slot
+    /// holds a stack already: the slot's own, or one lent before `EndLoan`.
+    bool LendToRecord(int slot, const ItemAndAmount& stack);
+    /// The record holds the slot's own stack again.
+    void EndLoan(int slot) { WriteRecord(slot, (*this)[slot]); }
     void Clear();
     /// Empties every slot into the world, one drop a stack.
     void Spill(Site site);
@@ -86,6 +92,7 @@ public:
 private:
     template <class Entry>
     void BindRecord(std::vector<Entry>& saved, int slotCount, Site site);
+    void WriteRecord(int slot, const ItemAndAmount& stack);
     /// Keeps the bounds below true after the slot's stack changed.
     void NoteChange(int slot);
 

@@ -112,6 +112,9 @@ void GameManager::SaveAll() {
     }
     m_activeSavedList->StampSaveTime(Now());
     SaveData();
+    for (const auto& contributor : contributors) {
+        if (contributor) contributor->Written();
+    }
     if (!gameSaved) return;
     if (thumbnailTaker && !m_activeSaveName.empty()) thumbnailTaker->TakeSaveScreenShot(m_activeSaveName);
     EventManager::TriggerEvent(Events::kSaveObjects);

@@ -28,6 +28,10 @@ public:
     /// Called just before the file is written, possibly before the contributor's own first frame: one that
     /// has not restored itself yet must leave the record as it is.
     virtual void ContributeTo(SavedList& save) = 0;
+
+    /// Called once the file has been written, or has failed to be: takes back what `ContributeTo` lent the
+    /// record, which goes on standing for the world as it is.
+    virtual void Written() {}
 };
 
 class IThumbnailTaker {

@@ -6,6 +6,7 @@ namespace brindlecot {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Cell kChest{2, 2};
 
@@ -95,12 +96,25 @@ TEST_F(StorageTest, AChestRemovedUnderTheFingerClosesItsWindowAndKeepsEachUnitOn
     EXPECT_THAT(Drops(), ElementsAre(Stack("Sand", 5)));
 }
 
-TEST_F(StorageTest, AStackLiftedFromAChestIsInTheSave) {
+// However full the player's own slots are. The chest's record is lent the stack only while the file is
+// written, so a stack later put down elsewhere is not saved twice.
+TEST_F(StorageTest, AStackLiftedFromAChestIsSavedInItsSlot) {
+    FillWithStone(Bag());
+    FillWithStone(Toolbar());
     Push("Dirt", 3);
     TapBlock(kChest);
     Carry(0, "window.0", "window.4");
     SaveAndReload();
-    EXPECT_EQ(Count("Dirt") + CountIn(Chest().GetItems(), "Dirt"), 3);
+    EXPECT_THAT(Chest().GetItems()[0], Stack("Dirt", 3));
+    EXPECT_THAT(Drops(), IsEmpty());
+
+    TapBlock(kChest);
+    Carry(0, "window.0", "window.4");
+    driver->Save();
+    Release(0);
+    SaveAndReload();
+    EXPECT_THAT(StacksIn(Chest().GetItems()), ElementsAre(Stack("Dirt", 3)));
+    EXPECT_THAT(Chest().GetItems()[4], Stack("Dirt", 3));
 }
 
 TEST_F(StorageTest, StacksSavedBeyondTheLastSlotTakeEmptyOnesOrFallOut) {
