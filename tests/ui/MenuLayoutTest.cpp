@@ -10,6 +10,7 @@ class MenuLayoutTest : public DeviceTest {};
 TEST_P(MenuLayoutTest, EveryScreenFromLaunchToLoadingIsWholeAndFitsAFinger) {
     ASSERT_TRUE(WorldFiles::Save("Home", SavedList::NewWorld(false)));
     ASSERT_TRUE(WorldFiles::Save(std::string(32, 'W'), SavedList::NewWorld(true)));
+    ASSERT_TRUE(WorldFiles::Save("Camp \U0001F332\u2600", SavedList::NewWorld(false)));
 
     for (const char* id : {"launch.privacy",
                            "launch.play",
