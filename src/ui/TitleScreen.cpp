@@ -11,7 +11,7 @@ TitleScreen::TitleScreen(const std::string& id)
       controls(stage.Add<Column>(Place::At(Align::TopLeft, {44, 236}, {484, 452}))) {
     SetId(id);
     stage.Add<Picture>(Place::At(Align::TopLeft, {26, 48}, {520, 162}), "ui_logo");
-    Add<Label>(Place::At(Align::BottomRight, {-20, -8}, {300, 36}),
+    Add<Label>(Place::At(Align::BottomRight, {-20, -8}, {kFit, 36}),
                Tr("Version {0}", BuildSettings::GetVersion()), Theme::kCaption.Right())
         .SetId(id + ".version");
 }
