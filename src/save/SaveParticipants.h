@@ -30,7 +30,7 @@ public:
     virtual void ContributeTo(SavedList& save) = 0;
 
     /// Called once the file has been written, or has failed to be: takes back what `ContributeTo` lent the
-    /// record, which goes on standing for the world as it is.
+    /// record, so that the blocks' entries match the blocks again.
     virtual void Written() {}
 };
 

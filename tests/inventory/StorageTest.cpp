@@ -96,8 +96,8 @@ TEST_F(StorageTest, AChestRemovedUnderTheFingerClosesItsWindowAndKeepsEachUnitOn
     EXPECT_THAT(Drops(), ElementsAre(Stack("Sand", 5)));
 }
 
-// However full the player's own slots are. The chest's record is lent the stack only while the file is
-// written, so a stack later put down elsewhere is not saved twice.
+// However full the player's own slots are, while its slot stays free. The chest's record is lent the stack
+// only while the file is written, so a stack later put down elsewhere is not saved twice.
 TEST_F(StorageTest, AStackLiftedFromAChestIsSavedInItsSlot) {
     FillWithStone(Bag());
     FillWithStone(Toolbar());

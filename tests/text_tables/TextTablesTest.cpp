@@ -56,7 +56,8 @@ TEST_F(TextTablesTest, ALanguageGetsEnglishForWhatItLacksAndItsFaultsAreFound) {
     EXPECT_THAT(english.FindFaults(german),
                 ElementsAre(HasSubstr("arguments"), HasSubstr("two different"), HasSubstr("no English key")));
     EXPECT_THAT(
-        english.FindFaults({{"Play", "In 4\u00a0s, 4\u00a0ч"}, {"Quit", "In 4 s"}, {"Day {0}", "{0} ч"}}),
+        english.FindFaults(
+            {{"Play", "In 4\u00a0s, 4\u00a0ч, 3 sûr"}, {"Quit", "In 4 s"}, {"Day {0}", "{0} ث، بعد"}}),
         ElementsAre(HasSubstr("\"Quit\" parts a number from its unit"), HasSubstr("\"Day {0}\" parts")));
     const StringItems french{{"Play", "Jouer\u00a0! «\u00a0Oui\u00a0»"}, {"Quit", "Quitter : non"}};
     EXPECT_THAT(english.FindFaults(french, "Fr"), ElementsAre(HasSubstr("\"Quit\" sets a mark off")));

@@ -23,7 +23,8 @@ std::set<char> ArgumentsOf(std::string_view text) {
 /// A number parted from its unit by a space at which a line may break, as in "4 s" or "{0} BF". The units of
 /// other scripts are told by what follows them, as their letters are more than one byte.
 bool HasLooseUnit(const std::string& text) {
-    static const std::regex kLoose("[0-9}] ((BF|MB|ms|s|h|min)([^A-Za-z]|$)|(ч|мин|س|د)([ .,;:!?)]|$))");
+    static const std::regex kLoose(
+        "[0-9}] ((BF|MB|ms|s|h|min)([^A-Za-z\x80-\xff]|$)|(ч|мин|с|س|د|ث)([ .,;:!?)]|،|$))");
     return std::regex_search(text, kLoose);
 }
 

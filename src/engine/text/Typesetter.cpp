@@ -7,9 +7,10 @@
 namespace brindlecot {
 namespace {
 
-constexpr const char* kFamilies = "Comfortaa,MotoyaLMaru,Noto Sans Arabic";
+/// The last has the symbols and emoji that players put in world names.
+constexpr const char* kFamilies = "Comfortaa,MotoyaLMaru,Noto Sans Arabic,Symbola";
 /// For Japanese words, so that the digits and letters among them share the kana's face and line.
-constexpr const char* kJapaneseFamilies = "MotoyaLMaru,Comfortaa,Noto Sans Arabic";
+constexpr const char* kJapaneseFamilies = "MotoyaLMaru,Comfortaa,Noto Sans Arabic,Symbola";
 /// Every size is this one scaled, because matching fonts for a new size takes milliseconds.
 constexpr float kShapingSize = 32;
 /// Given outright, as the Arabic font asks for lines nearly twice as tall as the others.
