@@ -82,4 +82,9 @@ private:
     Handle<IAltUI> lastAltUi;
 };
 
+/// The grid, unless it is gone or its store has gone with its block.
+inline InventoryScript* Present(const Handle<InventoryScript>& grid) {
+    return grid && !grid->IsGone() ? grid.Get() : nullptr;
+}
+
 }  // namespace brindlecot

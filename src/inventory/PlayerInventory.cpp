@@ -90,8 +90,7 @@ void PlayerInventory::ContributeTo(SavedList& save) {
 }
 
 void PlayerInventory::SaveLifted(const ItemData& lifted, SavedList& save) {
-    InventoryScript* origin =
-        lifted.invScript && !lifted.invScript->IsGone() ? lifted.invScript.Get() : nullptr;
+    InventoryScript* origin = Present(lifted.invScript);
     for (const auto& [name, grid] : GetSavedGrids()) {
         if (origin != grid) continue;
         InventoryData& entry =
@@ -109,7 +108,7 @@ void PlayerInventory::SaveLifted(const ItemData& lifted, SavedList& save) {
 
 void PlayerInventory::Written() {
     for (const Loan& loan : std::exchange(loans, {})) {
-        if (loan.grid && !loan.grid->IsGone()) loan.grid->GetStore().EndLoan(loan.slot);
+        if (InventoryScript* grid = Present(loan.grid)) grid->GetStore().EndLoan(loan.slot);
     }
 }
 

@@ -7,10 +7,6 @@
 namespace brindlecot {
 namespace {
 
-InventoryScript* OriginOf(const ItemData& data) {
-    return data.invScript && !data.invScript->IsGone() ? data.invScript.Get() : nullptr;
-}
-
 /// Fills the slot's stack, which keeps its metaData, and leaves it to the grid to place the rest.
 void Merge(const ItemAndAmount& stack, InventoryScript& grid, int slot) {
     const int joining = std::clamp(stack.item->stackLimit - grid[slot].amount, 0, stack.amount);
@@ -60,7 +56,7 @@ void StackHand::Drop(int finger, InventoryScript& grid, int slot) {
 
 void StackHand::Displace(const ItemAndAmount& displaced, const ItemData& dropped) {
     if (displaced.IsEmpty()) return;
-    InventoryScript* origin = OriginOf(dropped);
+    InventoryScript* origin = Present(dropped.invScript);
     if (!origin || !(*origin)[dropped.slot].IsEmpty()) return player.DropAtFeet(displaced);
     origin->GetStore().Set(dropped.slot, displaced);
     origin->InventoryUpdated();
@@ -69,7 +65,7 @@ void StackHand::Displace(const ItemAndAmount& displaced, const ItemData& dropped
 void StackHand::PutBack(int finger) {
     const std::optional<ItemData> data = Release(finger);
     if (!data) return;
-    InventoryScript* origin = OriginOf(*data);
+    InventoryScript* origin = Present(data->invScript);
     if (!origin) return player.AddToBag(data->stack);
 
     const ItemAndAmount& present = (*origin)[data->slot];
