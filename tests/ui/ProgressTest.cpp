@@ -165,11 +165,9 @@ TEST_F(ProgressTest, TheScreenshotModePansSurvivesASaveAndShares) {
     const Camera& camera = *Camera::GetMain();
     const Vec2 before = camera.GetObject().GetPosition();
     driver->Drag(before + Vec2{2, 1}, before - Vec2{2, 1});
-    // A drag across the whole screen would move the view a fifth of its half-height, against the finger.
-    const View view = camera.GetView();
-    const float cellsPerCell = 0.2f * view.pixelsPerCell / view.pixelSize.x * camera.GetOrthographicSize();
-    EXPECT_NEAR(camera.GetObject().GetPosition().x, before.x + 4 * cellsPerCell, 1e-3f);
-    EXPECT_NEAR(camera.GetObject().GetPosition().y, before.y + 2 * cellsPerCell, 1e-3f);
+    // The picture follows the finger: the world point under it stays under it, so the view moves against it.
+    EXPECT_NEAR(camera.GetObject().GetPosition().x, before.x + 4, 1e-3f);
+    EXPECT_NEAR(camera.GetObject().GetPosition().y, before.y + 2, 1e-3f);
     // Entered again, the view starts over the player, and the tap that opened it drags nothing.
     Tap("screenshot.close");
     Tap("hud.pause");

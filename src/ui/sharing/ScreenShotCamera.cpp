@@ -12,8 +12,6 @@ namespace {
 constexpr int kAboveThePlayersCamera = 10;
 constexpr float kMinZoom = 1;
 constexpr float kDriftSpeed = 0.2f;
-/// A drag across the whole width of the screen moves the view this share of its half-height: fine framing.
-constexpr float kTouchMovementSpeed = 0.2f;
 
 }  // namespace
 
@@ -35,7 +33,7 @@ void ScreenShotCamera::OnFrame() {
     Pinch::Zoom(*camera, Pinch::Read(), kMinZoom);
 }
 
-// The picture follows the finger, more slowly than the finger goes.
+// The picture follows the finger: what lay under it when it went down stays under it.
 void ScreenShotCamera::Pan() {
     if (Pinch::CountFingers() != 1) {
         dragId.reset();
@@ -51,9 +49,7 @@ void ScreenShotCamera::Pan() {
         cameraStartPoint = GetObject().GetPosition();
     }
     const Vec2 moved = finger.position - worldStartPoint;
-    const float cellsPerPixel =
-        kTouchMovementSpeed / camera->GetView().pixelSize.x * camera->GetOrthographicSize();
-    GetObject().SetPosition(cameraStartPoint - Vec2{moved.x, -moved.y} * cellsPerPixel);
+    GetObject().SetPosition(cameraStartPoint - Vec2{moved.x, -moved.y} / camera->GetView().pixelsPerCell);
 }
 
 }  // namespace brindlecot
