@@ -40,9 +40,14 @@ void WorldSaveManager::SetWorldList(IWorldList& list) {
 
 std::vector<WorldSaveManager::SaveListContainer> WorldSaveManager::GetAllLocalSaves() {
     m_allSaveDatas.Clear();
+    unreadable.clear();
     std::vector<SaveListContainer> saves;
-    for (const std::string& name : WorldFiles::List()) {
-        if (auto record = WorldFiles::Load(name)) saves.push_back({name, m_allSaveDatas.Set(name, record)});
+    for (std::string& name : WorldFiles::List()) {
+        if (auto record = WorldFiles::Load(name)) {
+            saves.push_back({name, m_allSaveDatas.Set(name, record)});
+        } else {
+            unreadable.push_back(std::move(name));
+        }
     }
     std::ranges::stable_sort(saves, std::greater(), [](const SaveListContainer& save) {
         return save.savedList->playerSave.playTime;

@@ -47,6 +47,8 @@ public:
 
     /// Reads the data folder afresh: every readable world, longest play time first.
     std::vector<SaveListContainer> GetAllLocalSaves();
+    /// The files that the latest listing could not read, and so left out and left alone, by name.
+    const std::vector<std::string>& GetUnreadableSaves() const { return unreadable; }
     std::vector<WorldData> GetAllSavesAsWorldData();
 
     /// The record that the latest listing read, or null.
@@ -73,6 +75,7 @@ private:
     void OnFirstFrame() override { GetAllLocalSaves(); }
 
     OrderedMap<std::string, std::shared_ptr<SavedList>> m_allSaveDatas;
+    std::vector<std::string> unreadable;
     SceneLoader loadScene;
     CloudCopies* cloud = nullptr;  ///< On the same object.
 };

@@ -53,6 +53,10 @@ TEST_F(WorldSelectTest, EntriesShowNameModeAndPlayTimeLongestFirst) {
         }
     }
     EXPECT_THAT(texts, ElementsAre("Survival Save", "SURVIVAL", "1h 2m", "<b>Bold", "CREATIVE", "0h 0m"));
+    // The damaged world is left out, and its file alone, but the player is told of it.
+    EXPECT_EQ(TextOf("message"),
+              "These worlds could not be read, and their files are left as they are: Broken");
+    EXPECT_EQ(FileOf("Broken"), "{");
 }
 
 TEST_F(WorldSelectTest, ACardsModeIsSetAsLargeAsItsPlayTimeAndReadFirst) {

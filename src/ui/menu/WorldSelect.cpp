@@ -1,5 +1,6 @@
 #include "ui/menu/WorldSelect.h"
 
+#include "core/EventManager.h"
 #include "core/Localisation.h"
 #include "core/text/LocalisedText.h"
 #include "engine/scene/Handle.h"
@@ -27,6 +28,12 @@ void AddNewWorldEntry(Widget& row, Button::Action action) {
     auto& column = entry.Add<Column>(Place::Fill(Theme::kPadding), Theme::kGap, Align::Centre);
     column.Add<Picture>(Place::Size(104, 104), "icon_plus");
     column.Add<LocalisedText>(Place::Height(80), "New world", Theme::kText.Sized(28));
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
 }
 
 }  // namespace
@@ -71,9 +78,12 @@ void WorldSelect::AddBlocker() {
     m_loadingText->SetId("worlds.blocker");
 }
 
+// A damaged file is not listed, but its name stays taken, so the player is told why it is missing.
 void WorldSelect::Open() {
     window->Show();
     RefreshList();
+    const std::vector<std::string>& unreadable = WorldSaveManager::instance->GetUnreadableSaves();
+    if (!unreadable.empty()) SendMessage(Localised("save.unreadable", JoinNames(unreadable)));
 }
 
 void WorldSelect::CloseWindow() {
