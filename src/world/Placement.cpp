@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/DataManager.h"
+#include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "engine/physics/Collider.h"
 #include "world/WorldManager.h"
@@ -15,6 +17,13 @@ bool IsSupported(Site site) {
         const Tile* tile = GetWorld().GetTile(neighbour);
         return tile && (neighbour.layer != site.layer || Placement::IsSolid(*tile));
     });
+}
+
+/// The site is free or holds a fluid.
+void PlaceInstead(Site site, const BlockBase& block) {
+    WorldManager& world = GetWorld();
+    if (world.GetTile(site)) world.RemoveFluidTile(site);
+    world.PlaceBlock(site, block);
 }
 
 }  // namespace
@@ -44,6 +53,29 @@ bool Placement::CanTakeRoot(Site site, const ItemBase& plant) {
     if (!soil || soil->block->materialType != MaterialType::DIRT) return false;
     const bool tilled = soil->block->itemName == ItemNames::kTilledDirt;
     return tilled != (plant.itemID == ItemIds::kSapling);
+}
+
+Placement::Use Placement::UseOf(const ItemBase& item) {
+    if (Buckets::Find(item.itemID)) return Use::Pour;
+    if (!IsPlaceable(item)) return Use::Never;
+    return item.itemType == ItemTypes::PLANTS ? Use::Plant : Use::Block;
+}
+
+bool Placement::PlaceItem(Site site, const BlockBase& block) {
+    if (!CanStand(site, block)) return false;
+    PlaceInstead(site, block);
+    return true;
+}
+
+bool Placement::Plant(Site site, const BlockBase& plant) {
+    if (!CanTakeRoot(site, plant)) return false;
+    if (plant.itemID != ItemIds::kSapling) Track("Pickup Crop");
+    PlaceInstead(site, plant);
+    return true;
+}
+
+void Placement::Pour(Site site, const Buckets::Filled& bucket) {
+    PlaceInstead(site, *GetData().Item(bucket.GetBlockID()).As<BlockBase>());
 }
 
 }  // namespace brindlecot

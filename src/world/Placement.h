@@ -1,9 +1,13 @@
 #pragma once
 
+#include "world/Buckets.h"
 #include "world/Tile.h"
 
-/// Where things may be put, by the player's hand or by a machine.
+/// Where things may be put, and how, by the player's hand or by a machine alike.
 namespace brindlecot::Placement {
+
+/// How an item is put into a cell.
+enum class Use { Pour, Plant, Block, Never };
 
 /// Whether it has a collider that is no trigger.
 bool IsSolid(const Tile& tile);
@@ -17,5 +21,20 @@ bool CanStand(Site site, const BlockBase& block);
 
 /// Whether the block below suits the plant: plain dirt for the sapling, tilled dirt for all others.
 bool CanTakeRoot(Site site, const ItemBase& plant);
+
+/// A filled bucket pours, a plant is planted, any other placeable item is placed as a block.
+Use UseOf(const ItemBase& item);
+
+/// Places the block when it would stand there. Only then does a fluid in the site give way: clearing it first
+/// would pour the liquid away for a block that is then not placed.
+[[nodiscard]] bool PlaceItem(Site site, const BlockBase& block);
+
+/// Plants it, in place of any fluid in the site, when the soil below suits it. Every plant but the sapling
+/// counts as a crop.
+[[nodiscard]] bool Plant(Site site, const BlockBase& plant);
+
+/// Puts the bucket's source block into the site, in place of any fluid there. What the bucket leaves is the
+/// pourer's to keep.
+void Pour(Site site, const Buckets::Filled& bucket);
 
 }  // namespace brindlecot::Placement

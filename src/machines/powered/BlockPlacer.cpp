@@ -14,17 +14,14 @@ constexpr int kPlacingSlot = 0;
 bool BlockPlacer::OutputItems() {
     if (!HasWork()) return true;
     const ItemBase& item = *inputItems[kPlacingSlot].item;
-    if (const Buckets::Filled* bucket = Buckets::Find(item.itemID)) {
-        Pour(*bucket);
-        return true;
+    switch (Placement::UseOf(item)) {
+        case Placement::Use::Pour: Pour(*Buckets::Find(item.itemID)); return true;
+        case Placement::Use::Plant: return Plant(*item.As<BlockBase>());
+        // A block that cannot stand there stays in the slot, and the cycle still counts as done.
+        case Placement::Use::Block: PlaceItem(*item.As<BlockBase>()); return true;
+        case Placement::Use::Never: return false;
     }
-    if (!Placement::IsPlaceable(item)) return false;
-    const BlockBase& block = *item.As<BlockBase>();
-    if (item.itemType == ItemTypes::PLANTS) return Plant(block);
-    // Only a block that can stand there clears the target's liquid: clearing it first would pour the liquid
-    // away for a block that is then not placed.
-    if (Placement::CanStand(GetTarget(), block)) PlaceItem(block);
-    return true;
+    return false;
 }
 
 bool BlockPlacer::HasInputItems() const {
@@ -40,20 +37,22 @@ bool BlockPlacer::PlaceSpaceFull() const {
 }
 
 void BlockPlacer::Pour(const Buckets::Filled& bucket) {
-    PlaceItem(*GetData().Item(bucket.GetBlockID()).As<BlockBase>());
+    Placement::Pour(GetTarget(), bucket);
+    UseItem();
     if (const std::optional<int> emptyID = bucket.Leaves()) AddItemToOutPut(UnitOf(GetData().Item(*emptyID)));
 }
 
 bool BlockPlacer::Plant(const BlockBase& plant) {
-    if (!Placement::CanTakeRoot(GetTarget(), plant)) return false;
-    if (plant.itemID != ItemIds::kSapling) Track("Pickup Crop");
-    PlaceItem(plant);
+    if (!Placement::Plant(GetTarget(), plant)) return false;
+    UseItem();
     return true;
 }
 
 void BlockPlacer::PlaceItem(const BlockBase& block) {
-    if (GetWorld().CheckSpaceAvailable(GetTarget())) GetWorld().RemoveFluidTile(GetTarget());
-    GetWorld().PlaceBlock(GetTarget(), block);
+    if (Placement::PlaceItem(GetTarget(), block)) UseItem();
+}
+
+void BlockPlacer::UseItem() {
     inputItems.TakeAt(kPlacingSlot);
     HasSpace();
 }

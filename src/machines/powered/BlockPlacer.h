@@ -21,8 +21,9 @@ private:
 
     void Pour(const Buckets::Filled& bucket);
     [[nodiscard]] bool Plant(const BlockBase& plant);
-    /// Spends one unit of the first slot on putting the block into the target.
+    /// Spends one unit of the first slot on the block, if it stands in the target.
     void PlaceItem(const BlockBase& block);
+    void UseItem();
 };
 
 }  // namespace brindlecot

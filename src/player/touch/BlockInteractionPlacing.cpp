@@ -1,5 +1,4 @@
 #include "core/DataManager.h"
-#include "core/EventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/math/Rect.h"
@@ -29,10 +28,6 @@ bool IsInBody(Vec2 playerPosition, Cell cell) {
     return body.Overlaps(Rect::Around(cell.Centre(), {1, 1}));
 }
 
-void ClearFluid(Site site) {
-    if (GetWorld().GetTile(site)) GetWorld().RemoveFluidTile(site);
-}
-
 }  // namespace
 
 // A cell with a fluid in it counts as free.
@@ -43,15 +38,16 @@ bool BlockInteraction::TouchFreeCell(Site site, const ItemAndAmount& held) {
     }
     // A long touch works on blocks, or eats: where it is lifted, nothing is placed or poured.
     if (touch.HasEndedHold() || !HasLeftUsedCell()) return false;
-    if (Buckets::Find(held.item->itemID)) {
+    const Placement::Use use = Placement::UseOf(*held.item);
+    if (use == Placement::Use::Pour) {
         PourBucket(site, held);
         return false;
     }
-    if (blockJustBroken || !Placement::IsPlaceable(*held.item)) return MultilayerInteract(site.cell, held);
+    if (blockJustBroken || use == Placement::Use::Never) return MultilayerInteract(site.cell, held);
 
     const BlockBase& block = *held.item->As<BlockBase>();
     if (!CanPlaceAt(site, block)) return false;
-    if (block.itemType == ItemTypes::PLANTS) return Plant(site, held);
+    if (use == Placement::Use::Plant) return Plant(site, held);
     return !HasTimer(kResetLiquidPickup) && PlaceItem(site, block);
 }
 
@@ -73,23 +69,17 @@ bool BlockInteraction::CanPlaceAt(Site site, const BlockBase& block) const {
            !(site.layer == kMainLayer && IsInBody(player, site.cell));
 }
 
-// A liquid in the cell gives way only to a block that is placed.
 bool BlockInteraction::PlaceItem(Site site, const BlockBase& block) {
-    if (!Placement::CanStand(site, block)) return false;
-    ClearFluid(site);
+    if (!Placement::PlaceItem(site, block)) return false;
     playerRef.GetAnimator().Play(CharacterAnimations::kPlaceItem, 0);
-    GetWorld().PlaceBlock(site, block);
     GetWorld().links.sounds->PlayNewSoundEffect(SoundEffect::BlockPlaced, kPlaceVolume, 1, false,
                                                 site.cell.Centre(), LayerIndex(site.layer));
     return true;
 }
 
 bool BlockInteraction::Plant(Site site, const ItemAndAmount& held) {
-    if (!Placement::CanTakeRoot(site, *held.item)) return MultilayerInteract(site.cell, held);
-    if (held.item->itemID != ItemIds::kSapling) Track("Pickup Crop");
+    if (!Placement::Plant(site, *held.item->As<BlockBase>())) return MultilayerInteract(site.cell, held);
     playerRef.GetAnimator().Play(CharacterAnimations::kPlaceItem, 0);
-    ClearFluid(site);
-    GetWorld().PlaceBlock(site, *held.item->As<BlockBase>());
     return true;
 }
 
@@ -105,8 +95,7 @@ void BlockInteraction::PourBucket(Site site, const ItemAndAmount& held) {
     const BlockBase& fluid = *GetData().Item(bucket.GetBlockID()).As<BlockBase>();
     if (HasTimer(kResetLiquidPickup) || HasTimer(kResetLiquidPlaced) || !CanPlaceAt(site, fluid)) return;
     if (!GetInventory().GetBag().ExchangeOne(held.item->itemID, held.metaData, bucket.Leaves())) return;
-    ClearFluid(site);
-    GetWorld().PlaceBlock(site, fluid);
+    Placement::Pour(site, bucket);
     SpendTouch();
     StartTimer(kResetLiquidPlaced, kBucketPause, [] {});
 }
