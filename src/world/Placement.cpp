@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "engine/physics/Collider.h"
+#include "world/Fluids.h"
 #include "world/WorldManager.h"
 
 namespace brindlecot {
@@ -76,6 +77,14 @@ bool Placement::Plant(Site site, const BlockBase& plant) {
 
 void Placement::Pour(Site site, const Buckets::Filled& bucket) {
     PlaceInstead(site, *GetData().Item(bucket.GetBlockID()).As<BlockBase>());
+}
+
+void Placement::Break(Site site) {
+    if (Fluids::IsGeneratedStone(site)) {
+        Track("Cobble Generated");
+    } else {
+        GetWorld().RemoveTile(site);
+    }
 }
 
 }  // namespace brindlecot

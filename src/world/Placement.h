@@ -3,7 +3,7 @@
 #include "world/Buckets.h"
 #include "world/Tile.h"
 
-/// Where things may be put, and how, by the player's hand or by a machine alike.
+/// Where things may be put, and how they are put and taken, by the player's hand or by a machine alike.
 namespace brindlecot::Placement {
 
 /// How an item is put into a cell.
@@ -36,5 +36,8 @@ Use UseOf(const ItemBase& item);
 /// Puts the bucket's source block into the site, in place of any fluid there. What the bucket leaves is the
 /// pourer's to keep.
 void Pour(Site site, const Buckets::Filled& bucket);
+
+/// Takes the block out for its drop. Stone that water and lava keep making stays where it is, and is counted.
+void Break(Site site);
 
 }  // namespace brindlecot::Placement

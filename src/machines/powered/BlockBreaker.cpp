@@ -1,7 +1,7 @@
 #include "machines/powered/BlockBreaker.h"
 
 #include "machines/MachineWindow.h"
-#include "world/Fluids.h"
+#include "world/Placement.h"
 #include "world/WorldManager.h"
 
 namespace brindlecot {
@@ -9,11 +9,7 @@ bool BlockBreaker::OutputItems() {
     const BlockBase* block = FindBlockToBreak();
     if (!block) return true;
     if (isOutputFull(UnitOf(*block))) return false;
-    if (Fluids::IsGeneratedStone(GetTarget())) {
-        Track("Cobble Generated");
-    } else {
-        GetWorld().RemoveTile(GetTarget());
-    }
+    Placement::Break(GetTarget());
     AddItemToOutPut(UnitOf(*block));
     return true;
 }

@@ -4,7 +4,6 @@
 
 #include "core/DataManager.h"
 #include "core/Enums.h"
-#include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "core/definitions/ToolBase.h"
 #include "engine/animation/Animator.h"
@@ -17,7 +16,7 @@
 #include "player/body/PlayerVitals.h"
 #include "player/character/CharacterAnimations.h"
 #include "player/touch/BlockDrops.h"
-#include "world/Fluids.h"
+#include "world/Placement.h"
 #include "world/WorldManager.h"
 
 namespace brindlecot {
@@ -101,11 +100,7 @@ void BlockMining::Break(Site site, const BlockBase& block, const ToolBase* tool)
     if (Tills(block, tool)) return world.RenameTile(site, *GetData().GetBlockByName(ItemNames::kTilledDirt));
     const Leaf* leaf = world.FindBehaviour<Leaf>(site);
     const bool infected = leaf && leaf->IsInfected();
-    if (Fluids::IsGeneratedStone(site)) {
-        Track("Cobble Generated");
-    } else {
-        world.RemoveTile(site);
-    }
+    Placement::Break(site);
     world.links.sounds->PlayNewSoundEffect(SoundEffect::BlockBroken, kBreakVolume, 1, false,
                                            site.cell.Centre(), LayerIndex(site.layer));
     DropItem(site, block, tool, infected);
