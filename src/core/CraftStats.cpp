@@ -1,6 +1,7 @@
 #include "core/CraftStats.h"
 
 #include "core/ItemIds.h"
+#include "core/Stats.h"
 
 namespace brindlecot {
 namespace {
@@ -10,8 +11,9 @@ struct ToolStat {
     std::string_view stat;
 };
 
-constexpr ToolStat kToolStats[] = {
-    {"Diamond", "Craft Diamond Tool"}, {"Stone", "Craft Stone Tool"}, {"Iron", "Craft Iron Tool"}};
+constexpr ToolStat kToolStats[] = {{"Diamond", Stats::kCraftDiamondTool},
+                                   {"Stone", Stats::kCraftStoneTool},
+                                   {"Iron", Stats::kCraftIronTool}};
 
 }  // namespace
 
@@ -21,7 +23,7 @@ std::optional<std::string_view> KindStatOfCrafted(const ItemBase& item) {
             if (item.itemName.find(material) != std::string::npos) return stat;
         }
     } else if (ItemIds::Contains(ItemIds::kIronOres, item.itemID)) {
-        return "Craft Iron Ore";
+        return Stats::kCraftIronOre;
     }
     return std::nullopt;
 }

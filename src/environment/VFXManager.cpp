@@ -1,6 +1,7 @@
 #include "environment/VFXManager.h"
 
 #include "core/EventManager.h"
+#include "core/Stats.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Stage.h"
 #include "environment/LayerMarkers.h"
@@ -53,7 +54,7 @@ void VFXManager::ChangeLayerDisplay() {
     using enum LayerDisplayMode;
     displayMode = displayMode == OFF ? SINGLE : displayMode == SINGLE ? ALL : OFF;
     Changed();
-    Track("Layer Display Settings");
+    Track(Stats::kLayerDisplay);
 }
 
 void VFXManager::HideShowEffectsMenu() {

@@ -2,6 +2,7 @@
 
 #include "core/CanvasOrder.h"
 #include "core/EventManager.h"
+#include "core/Stats.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widgets.h"
 #include "inventory/PlayerInventory.h"
@@ -52,7 +53,7 @@ void AddToolbar(Widget& root, PlayerInventory& player) {
 
 /// The first chapter asks for planks, which are among the blocks, until they have been made.
 void PointNewcomersToBlocks(RecipeManager& recipes) {
-    const bool* met = ActiveSave().progressTracker.SavedObjectives.Find("Craft Oak Planks");
+    const bool* met = ActiveSave().progressTracker.SavedObjectives.Find(Stats::kCraftOakPlanks);
     if (GameManager::instance->GetSceneIndex() == Scenes::kSurvival && !(met && *met))
         recipes.ChangeRecipeCatagory(RecipeCatagory::BLOCKS);
 }
@@ -92,7 +93,7 @@ bool InventoryScreen::IsOpen() const {
 }
 
 void InventoryScreen::Open() {
-    Track("Use Inventory");
+    Track(Stats::kUseInventory);
     PointNewcomersToBlocks(*recipes);
     OpenOnCrafting();
 }

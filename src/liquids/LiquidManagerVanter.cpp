@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
+#include "core/Stats.h"
 #include "world/WorldManager.h"
 
 namespace brindlecot {
@@ -101,7 +102,7 @@ void LiquidManagerVanter::ReplaceMarkedLava(int layer) {
             body.RemoveTile(site.cell);
             const ItemBase& stone = GetData().Item(source ? ItemIds::kBlackglass : ItemIds::kStone);
             GetWorld().SpawnTile(site, *stone.As<BlockBase>());
-            if (!source) Track("Cobble Generated");
+            if (!source) Track(Stats::kCobbleGenerated);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/Layers.h"
 #include "core/ObjectTags.h"
+#include "core/Stats.h"
 #include "core/StoredSettings.h"
 #include "core/definitions/ToolBase.h"
 #include "engine/animation/Animator.h"
@@ -154,7 +155,7 @@ void Player::KillPlayer(Death death) {
     GetEngine().GetAudio().PlayOneShot("player_death");
 
     EventManager::TriggerEvent(Events::kPlayerDead);
-    if (death == Death::New) Track("Deaths");
+    if (death == Death::New) Track(Stats::kDeaths);
     EventManager::TriggerEvent(Events::kSaveGame);
 }
 

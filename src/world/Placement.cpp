@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
+#include "core/Stats.h"
 #include "engine/physics/Collider.h"
 #include "world/Fluids.h"
 #include "world/WorldManager.h"
@@ -70,7 +71,7 @@ bool Placement::PlaceItem(Site site, const BlockBase& block) {
 
 bool Placement::Plant(Site site, const BlockBase& plant) {
     if (!CanTakeRoot(site, plant)) return false;
-    if (plant.itemID != ItemIds::kSapling) Track("Pickup Crop");
+    if (plant.itemID != ItemIds::kSapling) Track(Stats::kPickupCrop);
     PlaceInstead(site, plant);
     return true;
 }
@@ -81,7 +82,7 @@ void Placement::Pour(Site site, const Buckets::Filled& bucket) {
 
 void Placement::Break(Site site) {
     if (Fluids::IsGeneratedStone(site)) {
-        Track("Cobble Generated");
+        Track(Stats::kCobbleGenerated);
     } else {
         GetWorld().RemoveTile(site);
     }

@@ -62,6 +62,8 @@ constexpr Breakage kBreakages[] = {
     {"FuelThatBurnsLongerCutUp", "items/materials", R"("burnTime": 2.5)", R"("burnTime": 4)",
      R"(recipes.json: "Stick": expected it to burn no longer than the fuel)"},
     {"AnObjectiveThatNothingRaises", "chapters", "Pickup Pebble", "Output Pebble", R"("Output Pebble": expected a stat that the game raises)"},
+    {"AMisspeltTracker", "trackers", R"("eventName": "Deaths")", R"("eventName": "Death")",
+     R"(trackers.json: "Death": expected a stat that the game raises)"},
     {"AnObjectiveBeforeItsTime", "chapters", R"("Place Workbench")", R"("Pickup Bone")", "expected it to be within reach by its chapter"},
     {"ATitleThatCannotBeSaved", "chapters", "One Small Tree", R"(One \"Small\" Tree)", "expected a name without quotes"},
     {"ABracketOfAnUnknownChapter", "adverts", R"(["Hands Free"])", R"(["Feet Free"])", R"(adverts.json: .*a chapter "Feet Free")"},

@@ -2,12 +2,10 @@
 #include <set>
 
 #include "content_check/Checks.h"
+#include "core/Stats.h"
 
 namespace brindlecot {
 namespace {
-
-/// The inventory opens on the tab of the planks until this objective is done.
-constexpr std::string_view kFirstCraft = "Craft Oak Planks";
 
 /// Names that become member names of one table in the world file, where nothing is escaped.
 class SavedNames {
@@ -74,7 +72,7 @@ void CheckProgress(const DataManager& data, Findings& findings) {
         chapters.Add(chapter.chapterTitle);
         CheckChapter(chapter, objectives, findings);
     }
-    findings.Expect(objectives.Contains(kFirstCraft), DataFiles::kChapters, kFirstCraft,
+    findings.Expect(objectives.Contains(Stats::kCraftOakPlanks), DataFiles::kChapters, Stats::kCraftOakPlanks,
                     "an objective of this name");
     CheckTrackers(data, findings);
     for (const AdItemBracket& bracket : data.GetAdBrackets()) CheckBracket(bracket, chapters, findings);

@@ -4,6 +4,7 @@
 
 #include "core/CraftStats.h"
 #include "core/ItemIds.h"
+#include "core/Stats.h"
 #include "core/content/ItemKinds.h"
 
 namespace brindlecot {
@@ -39,7 +40,9 @@ Road::Road(const DataManager& data) : data(data) {
     for (const ItemBase* item : data.ReturnAllItems()) AddItem(*item);
     for (const RecipeBase& recipe : data.GetRecipes()) AddCrafting(recipe);
     for (const TreeBase& tree : data.GetTrees()) AddTree(tree);
-    for (const MobDropBase& drops : data.GetMobDrops()) Add({kCreatures}, NamesOf(drops.dropChanceItems));
+    for (const MobDropBase& drops : data.GetMobDrops()) {
+        Add({kCreatures}, NamesOf(drops.dropChanceItems, {Raised(Stats::Of(Stats::kKilled, drops.name))}));
+    }
     AddHandBlocks();
     AddLiquids();
 }
@@ -73,7 +76,7 @@ bool Road::IsGiven(std::string_view fact) const {
 }
 
 bool Road::IsNeeded(const ItemBase& item) const {
-    const Names pickup{Raised("Pickup " + item.itemName)};
+    const Names pickup{Raised(Stats::Of(Stats::kPickup, item.itemName))};
     return std::ranges::any_of(steps, [&](const Step& step) {
         return step.gives != pickup && std::ranges::count(step.needs, item.itemName) > 0;
     });
@@ -88,22 +91,22 @@ void Road::AddStart() {
                                          ItemNames::kOakLog, ItemNames::kOakLeaf}) {
         Add({}, {Standing(block)});
     }
-    for (const char* stat : {"Move", "Jump", "Crouch", "Use Inventory", "ChopTree", "Deaths", "Skin Changed",
-                             "Items Picked Up"}) {
+    for (const std::string_view stat :
+         {Stats::kMove, Stats::kJump, Stats::kCrouch, Stats::kUseInventory, Stats::kChopTree, Stats::kDeaths,
+          Stats::kSkinChanged, Stats::kItemsPickedUp}) {
         Add({}, {Raised(stat)});
     }
-    Add({kLayers}, {Raised("Use of the Layering System"), Raised("Layer Display Settings")});
-    Add({kCreatures}, {Raised("Killed Skeleton")});
-    Add({Name(kApple)}, {Raised("Eat an Apple")});
+    Add({kLayers}, {Raised(Stats::kUseOfLayers), Raised(Stats::kLayerDisplay)});
+    Add({Name(kApple)}, {Raised(Stats::kEatAnApple)});
     Add({Name(kDirt), Tool(ToolType::HOE)}, {Standing(ItemNames::kTilledDirt)});
     Add({Name(kHandCrank)}, {kEnergy});
 }
 
 void Road::AddItem(const ItemBase& item) {
     const std::string& name = item.itemName;
-    Add({name}, {Raised("Pickup " + name)});
+    Add({name}, {Raised(Stats::Of(Stats::kPickup, name))});
     if (item.burnTime > 0) Add({name}, {kFuel});
-    if (Contains(kCrops, item.itemID)) Add({name}, {Raised("Pickup Crop")});
+    if (Contains(kCrops, item.itemID)) Add({name}, {Raised(Stats::kPickupCrop)});
     if (Contains(kSolarPanels, item.itemID)) Add({name}, {kEnergy});
     if (Contains(kSolidFuelGenerators, item.itemID)) Add({name, kFuel}, {kEnergy});
     if (const auto* tool = item.As<ToolBase>()) Add({name}, {Tool(tool->toolType)});
@@ -113,13 +116,13 @@ void Road::AddItem(const ItemBase& item) {
 
 void Road::AddBlock(const BlockBase& block) {
     const std::string& name = block.itemName;
-    Step placing{{name}, {Standing(name), Raised("Place " + name)}};
+    Step placing{{name}, {Standing(name), Raised(Stats::Of(Stats::kPlace, name))}};
     if (block.As<SaplingBase>()) placing.needs.push_back(Name(kDirt));
     if (block.As<BasePlant>()) {
         placing.needs.push_back(Standing(ItemNames::kTilledDirt));
         placing.gives.push_back(Standing(name + std::string(BasePlant::kGrownSuffix)));
     }
-    if (Contains(kSeeds, block.itemID)) placing.gives.push_back(Raised("Plant Seed"));
+    if (Contains(kSeeds, block.itemID)) placing.gives.push_back(Raised(Stats::kPlantSeed));
     steps.push_back(std::move(placing));
     if (block.itemType != ItemTypes::FLUIDS) AddBreaking(block);
 }
@@ -140,12 +143,13 @@ void Road::AddBreaking(const BlockBase& block) {
 
 void Road::AddCrafting(const RecipeBase& recipe) {
     const ItemBase& result = *recipe.finalItem.item;
-    Names gives{result.itemName, Raised("Craft " + result.itemName), Raised("Items Crafted")};
+    Names gives{result.itemName, Raised(Stats::Of(Stats::kCraft, result.itemName)),
+                Raised(Stats::kItemsCrafted)};
     if (const std::optional<std::string_view> stat = KindStatOfCrafted(result))
         gives.push_back(Raised(*stat));
     Add(NamesOf(recipe.recipeItems, recipe.requiresWorkbench ? Names{Name(kWorkbench)} : Names{}), gives);
     Add(NamesOf(recipe.recipeItems, {Name(kAutoCrafters[0]), kEnergy}),
-        {Raised("Output " + result.itemName)});
+        {Raised(Stats::Of(Stats::kOutput, result.itemName))});
 }
 
 void Road::AddMachine(const MachineBase& machine) {
@@ -157,8 +161,9 @@ void Road::AddMachine(const MachineBase& machine) {
         Add(needs, ProductsOf(recipe));
         if (Contains(kAutoSieves, machine.itemID)) continue;  // Sieves report no output.
         for (const std::string& product : ProductsOf(recipe)) {
-            Add(needs, {Raised("Output " + product)});
-            if (Contains(kSeeds, data.Item(product).itemID)) Add(needs, {Raised("Output PlantableSeed")});
+            Add(needs, {Raised(Stats::Of(Stats::kOutput, product))});
+            if (Contains(kSeeds, data.Item(product).itemID))
+                Add(needs, {Raised(Stats::kOutputPlantableSeed)});
         }
     }
 }
@@ -169,11 +174,11 @@ void Road::AddHandBlocks() {
         Add(NamesOf(recipe.recipeItems, {Name(kHandSieve)}), ProductsOf(recipe));
     for (const std::string& plant : NamesOf(barrel.recipeItems)) {
         Add({Name(kBarrel), plant}, ProductsOf(barrel));
-        if (barrel.finalItem.item->itemID == kDirt) Add({Name(kBarrel), plant}, {Raised("Barrel Dirt")});
+        if (barrel.finalItem.item->itemID == kDirt) Add({Name(kBarrel), plant}, {Raised(Stats::kBarrelDirt)});
     }
     Add({Name(kBarrel), Name(kRockFlour)}, {Name(kClay)});
     for (const std::string& rock : NamesOf(crucible.recipeItems)) {
-        Add({Name(kCrucible), rock}, {Raised("Start Filling Crucible")});
+        Add({Name(kCrucible), rock}, {Raised(Stats::kStartFillingCrucible)});
         Add({Name(kCrucible), rock, Name(kTorch), Name(kClayBucket)}, {Name(kClayLavaBucket)});
         Add({Name(kCrucible), rock, Name(kTorch), Name(kIronBucket)}, {Name(kIronLavaBucket)});
     }
@@ -186,15 +191,16 @@ void Road::AddLiquids() {
     const std::string lava = Standing(ItemNames::kLavaBlock);
     for (const int bucket : {kClayWaterBucket, kIronWaterBucket}) Add({Name(bucket)}, {water, kWater});
     for (const int bucket : {kClayLavaBucket, kIronLavaBucket}) Add({Name(bucket)}, {lava});
-    Add({water, lava}, {Standing(Name(kStone)), Standing(Name(kBlackglass)), Raised("Cobble Generated")});
+    Add({water, lava},
+        {Standing(Name(kStone)), Standing(Name(kBlackglass)), Raised(Stats::kCobbleGenerated)});
 }
 
 void Road::AddTree(const TreeBase& tree) {
     const std::string planted = Standing(tree.sapling->itemName);
     Add({planted}, {Standing(tree.log->itemName), Standing(tree.leaf->itemName), tree.fruitDrop->itemName,
-                    Raised("Trees Grown")});
+                    Raised(Stats::kTreesGrown)});
     Add({planted, Name(kSilkWorm)},
-        {Standing(tree.infectedLeaf->itemName), tree.silk->itemName, Raised("Use A Silk Worm")});
+        {Standing(tree.infectedLeaf->itemName), tree.silk->itemName, Raised(Stats::kUseASilkWorm)});
 }
 
 }  // namespace brindlecot

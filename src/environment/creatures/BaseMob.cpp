@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ObjectTags.h"
+#include "core/Stats.h"
 #include "core/definitions/ToolBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -69,7 +70,7 @@ void BaseMob::TakeDamage(float damage, Vec2 damageCauserPos, bool playerDamage) 
     currentMobHealth -= damage;
     if (currentMobHealth > 0) return Cry("hurt");
 
-    if (playerDamage) Track(fmt::format("Killed {}", kind.name));
+    if (playerDamage) Track(Stats::Of(Stats::kKilled, kind.name));
     Cry("death");
     DropLoot();
     CleanUp();

@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
+#include "core/Stats.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "environment/plants/TreeManager.h"
 #include "world/WorldManager.h"
@@ -24,7 +25,7 @@ constexpr Cell kTouchingCells[] = {{0, 0},   {0, -1}, {-1, 0}, {1, 0}, {0, 1},
 
 bool Leaf::Interact(const ItemBase& item, float /*metaData*/) {
     if (item.itemID != ItemIds::kSilkWorm || !Infect()) return false;
-    Track("Use A Silk Worm");
+    Track(Stats::kUseASilkWorm);
     treeManager.LeafInfected(*this);  // At once, so that no reload loses the worm.
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/Stats.h"
 #include "engine/platform/Log.h"
 #include "environment/plants/Leaf.h"
 #include "environment/plants/Sapling.h"
@@ -138,7 +139,7 @@ void TreeManager::CreateTree() {
     }
 
     RemoveSapling();
-    Track("Trees Grown");
+    Track(Stats::kTreesGrown);
     for (Cell log : shape.logs) world.SpawnTile(siteOf(log), *tree.log->As<BlockBase>());
     record.rootLogPos = siteOf(shape.logs.back()).cell.Centre();
     HangOn(siteOf(shape.logs.back()));

@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/Stats.h"
 #include "engine/graphics/Atlas.h"
 #include "environment/Roof.h"
 #include "environment/WeatherManager.h"
@@ -91,7 +92,7 @@ void Barrel::TakeCompost() {
     *record = {};
     const ItemAndAmount& result = GetRecipe().finalItem;
     EjectItem(result);
-    if (result.item->itemName == ItemNames::kDirt) Track("Barrel Dirt");
+    if (result.item->itemName == ItemNames::kDirt) Track(Stats::kBarrelDirt);
 }
 
 void Barrel::Refresh() {

@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/Stats.h"
 #include "core/interfaces/LiquidExchange.h"
 #include "engine/graphics/Atlas.h"
 #include "inventory/PlayerInventory.h"
@@ -61,7 +62,7 @@ bool Crucible::Interact(const ItemBase& item, float metaData) {
 bool Crucible::Load(const ItemBase& item) {
     const float lava = GetWorth(GetRecipe(), item.itemID);
     if (lava <= 0) return false;
-    Track("Start Filling Crucible");
+    Track(Stats::kStartFillingCrucible);
     if (record->predictedLiquidAmount >= kMaxLiquidAmount) return false;
     if (record->itemID == ItemBase::kEmptyID) record->itemID = item.itemID;
     ++record->itemsAdded;

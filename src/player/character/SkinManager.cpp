@@ -3,6 +3,7 @@
 #include "core/CanvasOrder.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/Stats.h"
 #include "core/StoredSettings.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/widgets/Canvas.h"
@@ -63,7 +64,7 @@ void SkinManager::SelectSkin(const SkinBase& skinToSelect) {
 void SkinManager::ConfirmAndWearSkin() {
     if (!selectedSkin) return;
     currentCharSkin = std::exchange(selectedSkin, nullptr);
-    Track("Skin Changed");
+    Track(Stats::kSkinChanged);
     SwapSkin();
 }
 

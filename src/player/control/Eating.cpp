@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
+#include "core/Stats.h"
 #include "core/definitions/FoodBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -64,7 +65,7 @@ void Eating::Begin(const ItemBase& item) {
 
 void Eating::Finish(const ItemAndAmount& held) {
     Stop();
-    if (held.item->itemID == ItemIds::kApple) Track("Eat an Apple");
+    if (held.item->itemID == ItemIds::kApple) Track(Stats::kEatAnApple);
     if (held.item->itemID == ItemIds::kRainCaller) {
         GetWorld().links.sounds->PlayNewSoundEffect(SoundEffect::RainCall, kRainCallVolume, 1, false,
                                                     player.GetPosition(), LayerIndex(kMainLayer));

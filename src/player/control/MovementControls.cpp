@@ -1,6 +1,7 @@
 #include "player/control/MovementControls.h"
 
 #include "core/EventManager.h"
+#include "core/Stats.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Widget.h"
@@ -25,9 +26,9 @@ constexpr std::string_view kJumpGapTimeEnd = "JumpGapTimeEnd";
 
 void MovementControls::Steer() {
     const Presses presses = ReadButtons();
-    if (presses.horizontalMovement != 0) Track("Move");
+    if (presses.horizontalMovement != 0) Track(Stats::kMove);
     if (presses.jump) {
-        Track("Jump");
+        Track(Stats::kJump);
         if (!jumpHeld) JumpPressed();
     } else {
         JumpReleased();
@@ -64,7 +65,7 @@ MovementControls::Presses MovementControls::ReadButtons() const {
 void MovementControls::PressCrouch() {
     if (HasTimer(kWaitForButton)) return;
     crouch = !crouch;
-    Track("Crouch");
+    Track(Stats::kCrouch);
     StartTimer(kWaitForButton, kCrouchPause, [] {});
 }
 

@@ -3,6 +3,7 @@
 #include "core/CanvasOrder.h"
 #include "core/EventManager.h"
 #include "core/Layers.h"
+#include "core/Stats.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widgets.h"
@@ -103,7 +104,7 @@ void UIManager::EnableLayerUI() {
 void UIManager::ChangeLayer(int layerNum) {
     if (layerNum == LayerIndex(playerCont.GetInteractionLayer())) return;
     playerCont.ChangeInteractionLayer(kFrontLayer + layerNum);
-    Track("Use of the Layering System");
+    Track(Stats::kUseOfLayers);
     VFXManager::instance->FadeAllOtherLayers(layerNum);
 }
 

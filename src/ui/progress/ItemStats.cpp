@@ -4,6 +4,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
+#include "core/Stats.h"
 
 namespace brindlecot {
 
@@ -32,18 +33,18 @@ void ItemStats::ItemCrafted(const ItemBase& item) {
 void ItemStats::ItemOutput(const ItemBase& item) {
     output.Report(item);
     if (item.itemType == ItemTypes::PLANTS && ItemIds::Contains(ItemIds::kSeeds, item.itemID))
-        Track("Output PlantableSeed");
+        Track(Stats::kOutputPlantableSeed);
 }
 
 void ItemStats::ItemPickedup(const ItemBase& item) {
     pickup.Report(item);
     Track(Stats::kItemsPickedUp);
-    if (ItemIds::Contains(ItemIds::kCrops, item.itemID)) Track("Pickup Crop");
+    if (ItemIds::Contains(ItemIds::kCrops, item.itemID)) Track(Stats::kPickupCrop);
 }
 
 void ItemStats::ItemPlaced(const ItemBase& item) {
     place.Report(item);
-    if (ItemIds::Contains(ItemIds::kSeeds, item.itemID)) Track("Plant Seed");
+    if (ItemIds::Contains(ItemIds::kSeeds, item.itemID)) Track(Stats::kPlantSeed);
 }
 
 }  // namespace brindlecot

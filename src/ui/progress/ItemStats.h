@@ -3,18 +3,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/Stats.h"
 #include "save/records/SavedList.h"
 #include "world/WorldLinks.h"
 
 namespace brindlecot {
-
-/// The stats that the game's rules name.
-namespace Stats {
-
-inline constexpr std::string_view kItemsCrafted = "Items Crafted";
-inline constexpr std::string_view kItemsPickedUp = "Items Picked Up";
-
-}  // namespace Stats
 
 /// Turns what happens to items into "Tracking" events. Machines report every unit they make, so no name is
 /// built here: the objectives that name an item, such as "Craft Oak Planks", are indexed beforehand.
@@ -38,10 +31,10 @@ private:
         std::unordered_map<int, std::string_view> objectiveByItem{};
     };
 
-    Verb craft{"Craft "};
-    Verb output{"Output "};
-    Verb pickup{"Pickup "};
-    Verb place{"Place "};
+    Verb craft{Stats::kCraft};
+    Verb output{Stats::kOutput};
+    Verb pickup{Stats::kPickup};
+    Verb place{Stats::kPlace};
 };
 
 }  // namespace brindlecot

@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/Localisation.h"
+#include "core/Stats.h"
 #include "ui/PlayTime.h"
 #include "ui/progress/ProgressManager.h"
 

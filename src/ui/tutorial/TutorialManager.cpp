@@ -5,6 +5,7 @@
 #include "core/CanvasOrder.h"
 #include "core/EventManager.h"
 #include "core/Layers.h"
+#include "core/Stats.h"
 #include "core/StoredSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widgets.h"
@@ -129,7 +130,7 @@ void TutorialManager::SetButtonPressed() {
 void TutorialManager::CheckBlockBroken(Cell cell) {
     int& treeChopped = ActiveSave().tutorialSave.treeChopped;
     if (treeChopped >= kLogCount || std::ranges::count(kLogVecs, cell) == 0) return;
-    if (++treeChopped == kLogCount) Track("ChopTree");
+    if (++treeChopped == kLogCount) Track(Stats::kChopTree);
 }
 
 }  // namespace brindlecot
