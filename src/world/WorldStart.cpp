@@ -23,33 +23,41 @@ struct StarterRow {
 
 constexpr StarterRow kTestWorld[] = {{ItemNames::kDirt, 0, -10, 9}, {ItemNames::kDirt, 1, -10, 9}};
 
-constexpr StarterRow kSurvivalWorld[] = {{ItemNames::kOakPlanks, 0},       {ItemNames::kDirt, 1},
-                                         {ItemNames::kSaplingLog, 2},      {ItemNames::kOakLog, 3},
-                                         {ItemNames::kOakLog, 4},          {ItemNames::kOakLog, 5},
-                                         {ItemNames::kOakLeaf, 7},         {ItemNames::kOakLeaf, 6, -1, 1},
-                                         {ItemNames::kOakLeaf, 5, -2, -1}, {ItemNames::kOakLeaf, 5, 1, 2},
-                                         {ItemNames::kOakLeaf, 4, -3, -1}, {ItemNames::kOakLeaf, 4, 1, 3}};
+constexpr StarterRow kSurvivalWorld[] = {
+    {ItemNames::kOakPlanks, 0},
+    {ItemNames::kDirt, 1},
+    {ItemNames::kSaplingLog, FirstTree::kFoot.y, FirstTree::kFoot.x, FirstTree::kFoot.x},
+    {ItemNames::kOakLog, FirstTree::kFoot.y + 1, FirstTree::kFoot.x, FirstTree::kFoot.x,
+     FirstTree::kTrunkHeight - 1},
+    {ItemNames::kOakLeaf, 7},
+    {ItemNames::kOakLeaf, 6, -1, 1},
+    {ItemNames::kOakLeaf, 5, -2, -1},
+    {ItemNames::kOakLeaf, 5, 1, 2},
+    {ItemNames::kOakLeaf, 4, -3, -1},
+    {ItemNames::kOakLeaf, 4, 1, 3}};
 
 constexpr StarterRow kCreativeWorld[] = {
     {ItemNames::kDirt, 0, -10, 9}, {ItemNames::kGrass, 1, -10, 9}, {ItemNames::kWorkbench, 2, 2, 2}};
 
-constexpr Cell kTutorialChest{45, 5};
-
 /// From left to right: a step, a wall of logs, a wall to climb, a workshop and a hedge. Deep stone under it
 /// and high walls at its ends make leaving the course a long dig or climb, so that nobody falls out of it by
 /// chance.
-constexpr StarterRow kTutorialWorld[] = {{ItemNames::kStone, -6, -6, 66, 5},
-                                         {ItemNames::kDirt, -1, -6, 66, 2},
-                                         {ItemNames::kGrass, 1, -6, 35},
-                                         {ItemNames::kStone, 2, -6, -6, 6},
-                                         {ItemNames::kStone, 2, 8, 9},
-                                         {ItemNames::kOakLog, 2, 19, 20, 3},
-                                         {ItemNames::kStone, 1, 36, 66, 3},
-                                         {ItemNames::kGrass, 4, 36, 66},
-                                         {ItemNames::kWorkbench, 5, 42, 42},
-                                         {"Oak Chest", kTutorialChest.y, kTutorialChest.x, kTutorialChest.x},
-                                         {ItemNames::kOakLeaf, 5, 50, 54, 2, kMainLayer + 1},
-                                         {ItemNames::kStone, 5, 66, 66, 6}};
+namespace Course = TutorialCourse;
+constexpr StarterRow kTutorialWorld[] = {
+    {ItemNames::kStone, -6, Course::kLeftEnd, Course::kRightEnd, 5},
+    {ItemNames::kDirt, -1, Course::kLeftEnd, Course::kRightEnd, 2},
+    {ItemNames::kGrass, Course::kLowGround, Course::kLeftEnd, Course::kRise - 1},
+    {ItemNames::kStone, Course::kLowGround + 1, Course::kLeftEnd, Course::kLeftEnd, 6},
+    {ItemNames::kStone, Course::kStep.y, Course::kStep.x, Course::kStep.x + 1},
+    {ItemNames::kOakLog, Course::kLogWall.y, Course::kLogWall.x, Course::kLogWall.x + 1, 3},
+    {ItemNames::kStone, Course::kLowGround, Course::kRise, Course::kRightEnd,
+     Course::kHighGround - Course::kLowGround},
+    {ItemNames::kGrass, Course::kHighGround, Course::kRise, Course::kRightEnd},
+    {ItemNames::kWorkbench, Course::kWorkbench.y, Course::kWorkbench.x, Course::kWorkbench.x},
+    {"Oak Chest", Course::kChest.y, Course::kChest.x, Course::kChest.x},
+    {ItemNames::kOakLeaf, Course::kHedge.y, Course::kHedge.x, Course::kHedge.x + Course::kHedgeWidth - 1, 2,
+     kMainLayer + 1},
+    {ItemNames::kStone, Course::kHighGround + 1, Course::kRightEnd, Course::kRightEnd, 6}};
 
 constexpr int kSceneryLayer = kMainLayer + 1;
 
@@ -80,8 +88,8 @@ void LayOut(std::span<const StarterRow> rows, SavableBlocks& blocks) {
 
 void FillTutorialChest(SavableBlocks& blocks) {
     constexpr int kApples = 3;
-    blocks.containerDictionary[kMainLayer].FindOrAdd(kTutorialChest, 1u).items.front() = {ItemIds::kApple,
-                                                                                          kApples, 0};
+    blocks.containerDictionary[kMainLayer].FindOrAdd(TutorialCourse::kChest, 1u).items.front() = {
+        ItemIds::kApple, kApples, 0};
 }
 
 std::span<const StarterRow> StarterLayout(int sceneIndex) {

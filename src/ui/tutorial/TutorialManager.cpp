@@ -16,14 +16,11 @@
 #include "ui/WorldBoard.h"
 #include "ui/hud/UIManager.h"
 #include "ui/tutorial/TutorialTrigger.h"
+#include "world/WorldStart.h"
 
 namespace brindlecot {
 
 namespace {
-
-/// The trunk of a survival world's first tree.
-constexpr std::array<Cell, 4> kLogVecs{{{0, 2}, {0, 3}, {0, 4}, {0, 5}}};
-constexpr int kLogCount = kLogVecs.size();
 
 struct Lesson {
     std::string_view key;
@@ -31,12 +28,20 @@ struct Lesson {
     Vec2 position;
 };
 
-/// Along the course that WorldStart lays out.
+namespace Course = TutorialCourse;
+
+/// Each sign hangs above what it explains, or on the way to it.
 constexpr Lesson kLessons[] = {
-    {"tutorial.walk", "icon_arrow_right", {-1, 5.5f}}, {"tutorial.jump", "icon_arrow_up", {6.7f, 6}},
-    {"tutorial.break", "oak_log", {14.5f, 5.5f}},      {"tutorial.craft", "icon_bag", {25, 5.5f}},
-    {"tutorial.build", "oak_planks", {33, 6.5f}},      {"tutorial.use", "workbench", {43, 9.3f}},
-    {"tutorial.layers", "icon_layers", {52, 8.5f}},    {"tutorial.end", "icon_book", {61, 9.6f}}};
+    {"tutorial.walk", "icon_arrow_right", {Course::kLeftEnd + 5, Course::kLowGround + 4.5f}},
+    {"tutorial.jump", "icon_arrow_up", {Course::kStep.x - 1.3f, Course::kStep.y + 4}},
+    {"tutorial.break", "oak_log", {Course::kLogWall.x - 4.5f, Course::kLowGround + 4.5f}},
+    {"tutorial.craft", "icon_bag", {Course::kLogWall.x + 6, Course::kLowGround + 4.5f}},
+    {"tutorial.build", "oak_planks", {Course::kRise - 3, Course::kLowGround + 5.5f}},
+    {"tutorial.use", "workbench", {Course::kWorkbench.x + 1, Course::kWorkbench.y + 4.3f}},
+    {"tutorial.layers",
+     "icon_layers",
+     {Course::kHedge.x + Course::kHedgeWidth / 2, Course::kHighGround + 4.5f}},
+    {"tutorial.end", "icon_book", {Course::kRightEnd - 5, Course::kHighGround + 5.6f}}};
 constexpr std::size_t kLessonsShownAtOnce = 3;
 constexpr Vec2 kZoneSize{10, 40};
 constexpr Place kBelowButton = Place::At(Align::Bottom, {0, 70}, {64, 64});
@@ -94,7 +99,7 @@ void TutorialManager::OnCreate() {
     guideArrow = &hud.GetGuideButton().Add<GuideArrow>(kBelowButton);
     guideArrow->SetVisible(!StoredSettings::kGuidePressed.IsOn());
 
-    if (ActiveSave().tutorialSave.treeChopped >= kLogCount) return;
+    if (ActiveSave().tutorialSave.treeChopped >= FirstTree::kTrunkHeight) return;
     EventManager::StartListeningWithParam(Events::kTileRemoved, *this,
                                           [this](Cell cell, int /*layer*/) { CheckBlockBroken(cell); });
 }
@@ -129,8 +134,8 @@ void TutorialManager::SetButtonPressed() {
 
 void TutorialManager::CheckBlockBroken(Cell cell) {
     int& treeChopped = ActiveSave().tutorialSave.treeChopped;
-    if (treeChopped >= kLogCount || std::ranges::count(kLogVecs, cell) == 0) return;
-    if (++treeChopped == kLogCount) Track(Stats::kChopTree);
+    if (treeChopped >= FirstTree::kTrunkHeight || !FirstTree::IsTrunk(cell)) return;
+    if (++treeChopped == FirstTree::kTrunkHeight) Track(Stats::kChopTree);
 }
 
 }  // namespace brindlecot
