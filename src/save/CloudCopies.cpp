@@ -9,7 +9,7 @@
 #include "core/Localisation.h"
 #include "engine/platform/Log.h"
 #include "save/GameManager.h"
-#include "save/Utilities.h"
+#include "save/WorldBytes.h"
 #include "save/WorldFiles.h"
 #include "services/Services.h"
 
@@ -87,7 +87,7 @@ void CloudCopies::Commit(SavedGame game, Outcome done) {
         Log::Info("{} finished with {}", saveName, ToString(status));
         done(status == ServiceStatus::Success ? "" : Localised(kUploadFailed, saveName));
     };
-    Cloud().Commit(game, Utilities::SerializeToByteArray(world.get()), WhileAlive(report));
+    Cloud().Commit(game, SerializeToByteArray(world.get()), WhileAlive(report));
 }
 
 void CloudCopies::Delete(const std::string& saveName) {
@@ -146,7 +146,7 @@ std::string CloudCopies::Apply(const std::string& saveName, const std::string& b
         Log::Error("Cloud Data is length of 0");
         return {};
     }
-    const auto copy = Utilities::Deserialize(bytes);
+    const auto copy = Deserialize(bytes);
     if (!copy) return Localised(kReadFailed, saveName);
     if (ShouldReplaceLocalWorld(saveName, *copy) && !WorldFiles::Save(saveName, *copy)) {
         return Localised(kWriteFailed, saveName);

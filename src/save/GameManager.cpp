@@ -4,7 +4,7 @@
 #include "core/Localisation.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "save/Utilities.h"
+#include "save/WorldBytes.h"
 #include "save/WorldFiles.h"
 #include "save/WorldSaveManager.h"
 #include "services/Services.h"
@@ -132,7 +132,7 @@ float GameManager::GetTimePlayed() {
 }
 
 std::string GameManager::GameDataToByteArray() const {
-    return Utilities::SerializeToByteArray(m_activeSavedList.get());
+    return SerializeToByteArray(m_activeSavedList.get());
 }
 
 void GameManager::SignIn() {

@@ -4,7 +4,7 @@
 #include "core/interfaces/BlockInterfaces.h"
 #include "inventory/ItemIntake.h"
 #include "inventory/SlotStore.h"
-#include "save/Utilities.h"
+#include "world/Facing.h"
 #include "world/NeighbourCache.h"
 
 namespace brindlecot {
@@ -52,7 +52,7 @@ protected:
             if (stack.IsEmpty() || !allows(slot) ||
                 receiver->IsFullWithItem(stack.item->itemID, stack.metaData))
                 continue;
-            if (receiver->AddItem(*stack.item, Utilities::InverseFacingDirection(side), stack.metaData))
+            if (receiver->AddItem(*stack.item, InverseFacingDirection(side), stack.metaData))
                 return UseItemInSlot(slot);
         }
         return false;

@@ -1,6 +1,7 @@
 #include "transport/SplitPipe.h"
 
 #include "core/ItemIds.h"
+#include "world/Facing.h"
 
 namespace brindlecot {
 
@@ -61,7 +62,7 @@ bool SplitPipe::PushUnits() {
 // On the front and back layers, both outputs lead to the one neighbouring layer there is.
 bool SplitPipe::AttemptToMove(int output) {
     const FacingDirect side = kConfigurations[*pipeConfig].outputs[output];
-    return PushTo(GetSite().Toward(side).Exists() ? side : Utilities::InverseFacingDirection(side));
+    return PushTo(GetSite().Toward(side).Exists() ? side : InverseFacingDirection(side));
 }
 
 }  // namespace brindlecot

@@ -11,6 +11,19 @@ constexpr FacingDirect NextSide(FacingDirect side) {
                                      : FacingDirect::DOWN;
 }
 
+/// The side across from `side`: DOWN and UP, LEFT and RIGHT, FRONT and BACK. NULL_ stays NULL_.
+[[nodiscard]] constexpr FacingDirect InverseFacingDirection(FacingDirect side) {
+    switch (side) {
+        case FacingDirect::DOWN: return FacingDirect::UP;
+        case FacingDirect::UP: return FacingDirect::DOWN;
+        case FacingDirect::LEFT: return FacingDirect::RIGHT;
+        case FacingDirect::RIGHT: return FacingDirect::LEFT;
+        case FacingDirect::FRONT: return FacingDirect::BACK;
+        case FacingDirect::BACK: return FacingDirect::FRONT;
+        default: return side;
+    }
+}
+
 /// The side to which a turnable block points, kept in the block's save record.
 ///
 ///     facing.Bind(OwnFacing());

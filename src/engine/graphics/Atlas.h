@@ -22,4 +22,9 @@ public:
     static Image GetImage(const Sprite& sprite);
 };
 
+/// A picture of its own with the sprite's pixels.
+[[nodiscard]] inline Image SetTexture(const Sprite& sprite) {
+    return Atlas::GetImage(sprite);
+}
+
 }  // namespace brindlecot

@@ -119,4 +119,14 @@ Image Image::Covering(int newWidth, int newHeight) const {
     return kept.Resized(newWidth, newHeight);
 }
 
+Pixel GetAverageColour(const Image& texture) {
+    if (texture.IsEmpty()) return {};
+    const auto mean = [pixels = texture.GetPixels()](std::uint8_t Pixel::* channel) {
+        std::size_t sum = 0;
+        for (const Pixel& pixel : pixels) sum += pixel.*channel;
+        return static_cast<std::uint8_t>(sum / pixels.size());
+    };
+    return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), 0};
+}
+
 }  // namespace brindlecot

@@ -53,4 +53,7 @@ private:
     std::vector<Pixel> pixels;
 };
 
+/// The truncated mean of red, green and blue over all pixels, with alpha 0.
+[[nodiscard]] Pixel GetAverageColour(const Image& texture);
+
 }  // namespace brindlecot

@@ -32,4 +32,11 @@ std::string FillIn(std::string_view pattern, std::span<const std::string> argume
     return filled;
 }
 
+std::string removeStringFromString(std::string text, std::string_view word) {
+    if (word.empty()) return text;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at))
+        text.erase(at, word.size());
+    return text;
+}
+
 }  // namespace brindlecot

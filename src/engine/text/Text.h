@@ -32,6 +32,9 @@ private:
 /// The pattern with `{0}` to `{9}` replaced by the arguments; what has no argument stays as it is.
 std::string FillIn(std::string_view pattern, std::span<const std::string> arguments);
 
+/// The text without any occurrence of the word.
+[[nodiscard]] std::string removeStringFromString(std::string text, std::string_view word);
+
 /// The text with this key in whichever language is current: `Tr("Play")`, `Tr("Day {0}", day)`.
 template <typename... Arguments>
 Text Tr(std::string_view key, const Arguments&... arguments) {

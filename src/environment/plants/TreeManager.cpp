@@ -9,7 +9,7 @@
 #include "environment/plants/Leaf.h"
 #include "environment/plants/Sapling.h"
 #include "environment/plants/TreeShape.h"
-#include "save/Utilities.h"
+#include "save/FreeIds.h"
 #include "save/records/SavedList.h"
 #include "world/WorldManager.h"
 
@@ -29,7 +29,7 @@ auto& Records() {
 
 void TreeManager::Plant(Sapling& sapling, const TreeBase& kind) {
     const Site site = sapling.GetSite();
-    const int id = Utilities::FirstFreeTree(Records(), 0);
+    const int id = FirstFreeTree(Records(), 0);
     SavableTree& record = Records().Set(
         id,
         {.growthTime = static_cast<float>(GetEngine().GetRandom().Range(kind.minGrowTime, kind.maxGrowTime)),

@@ -6,6 +6,7 @@
 #include "core/definitions/FoodBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/graphics/Atlas.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "environment/WeatherManager.h"
 #include "inventory/PlayerInventory.h"
@@ -13,7 +14,6 @@
 #include "player/body/PlayerVitals.h"
 #include "player/character/CharacterAnimations.h"
 #include "player/character/CharacterRig.h"
-#include "save/Utilities.h"
 #include "world/WorldManager.h"
 
 namespace brindlecot {
@@ -23,7 +23,7 @@ namespace {
 constexpr float kRainCallVolume = 0.6f;
 
 Colour AverageColourOf(const Sprite& sprite) {
-    const Pixel mean = Utilities::GetAverageColour(Utilities::SetTexture(sprite));
+    const Pixel mean = GetAverageColour(SetTexture(sprite));
     return Colour::Hex(static_cast<std::uint32_t>(mean.r << 16 | mean.g << 8 | mean.b));
 }
 

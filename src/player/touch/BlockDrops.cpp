@@ -6,7 +6,7 @@
 #include "core/definitions/BlockBase.h"
 #include "core/definitions/ToolBase.h"
 #include "engine/Engine.h"
-#include "save/Utilities.h"
+#include "engine/text/Text.h"
 #include "world/RandomObjectSelector.h"
 
 namespace brindlecot {
@@ -40,8 +40,8 @@ Stacks DrawAlternative(const BlockBase& block) {
     const int index = GetEngine().GetRandom().Range(0, static_cast<int>(block.altDropItems.size()) - 1);
     Stacks stacks{block.altDropItems[static_cast<std::size_t>(index)]};
     if (block.itemType == ItemTypes::PLANTS && block.itemID != ItemIds::kSapling) {
-        const ItemBase* seed = GetData().GetItemByName(
-            Utilities::removeStringFromString(block.itemName, BasePlant::kGrownSuffix));
+        const ItemBase* seed =
+            GetData().GetItemByName(removeStringFromString(block.itemName, BasePlant::kGrownSuffix));
         if (seed) stacks.push_back(One(*seed));
     }
     return stacks;

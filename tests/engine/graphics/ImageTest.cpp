@@ -48,6 +48,12 @@ TEST(ImageTest, CoveringASizeOfAnotherShapeCutsOffTheSidesAndKeepsTheMiddle) {
     }
 }
 
+TEST(ImageTest, TheAverageColourIsTruncatedAndTransparent) {
+    Image image(2, 1, {255, 0, 10, 255});
+    image.At(1, 0) = {254, 5, 20, 0};
+    EXPECT_EQ(GetAverageColour(image), (Pixel{254, 2, 15, 0}));
+}
+
 TEST(AtlasTest, AnUnknownNameIsLoggedAndGivesAPlaceholder) {
     const Log::Capture log;
     EXPECT_EQ(Atlas::Find("nothing_at_all"), nullptr);
