@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EffectNames.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "environment/VFXManager.h"
 #include "world/BlockComponent.h"
@@ -11,7 +12,7 @@ class Chimney final : public BlockComponent {
 public:
     void Init() override {
         constexpr Vec2 kTop{0, 0.5f};
-        VFXManager::AttachParticleSystem("MachineSmoke", *this, kTop)->Play();
+        VFXManager::AttachParticleSystem(Effects::kMachineSmoke, *this, kTop)->Play();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "environment/Torch.h"
 
+#include "core/EffectNames.h"
 #include "core/ItemIds.h"
 #include "core/definitions/DecorativeBase.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -20,7 +21,7 @@ constexpr int kSideCount = kAllSides.size();
 
 void Torch::Init() {
     const auto& definition = *GetBlock().As<DecorativeBase>();
-    VFXManager::AttachParticleSystem("TorchPS", *this, kFlameOffset)->Play();
+    VFXManager::AttachParticleSystem(Effects::kTorch, *this, kFlameOffset)->Play();
     GetWorld().links.lighting->AddLightSource(GetSite(), definition.lightLevel, definition.transparency,
                                               false);
 

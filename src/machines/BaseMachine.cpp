@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/EffectNames.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "environment/VFXManager.h"
@@ -178,7 +179,7 @@ void BaseMachine::AttachEffect(std::string_view name, Vec2 offset) {
 }
 
 void BaseMachine::AttachSmoke() {
-    AttachEffect("MachineSmoke", kTopEdge);
+    AttachEffect(Effects::kMachineSmoke, kTopEdge);
 }
 
 void BaseMachine::ShowBusy(std::size_t altSprite) const {

@@ -1,5 +1,6 @@
 #include "machines/FueledMachine.h"
 
+#include "core/EffectNames.h"
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "machines/MachineWindow.h"
@@ -20,7 +21,7 @@ constexpr float kEmberTime = 0.25f;
 void FueledMachine::SetUp() {
     InputAndOutputMachine::SetUp();
     if (GetBlock().itemID == ItemIds::kStoneFurnace) {
-        AttachEffect("FirePlace", kHearth);
+        AttachEffect(Effects::kFirePlace, kHearth);
     } else {
         AttachSmoke();
     }

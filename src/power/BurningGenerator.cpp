@@ -1,5 +1,6 @@
 #include "power/BurningGenerator.h"
 
+#include "core/EffectNames.h"
 #include "core/EventManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "environment/VFXManager.h"
@@ -14,7 +15,7 @@ constexpr Vec2 kChimneyOffset{0, 0.5f};
 }  // namespace
 
 void BurningGenerator::Init() {
-    smoke = VFXManager::AttachParticleSystem("MachineSmoke", *this, kChimneyOffset);
+    smoke = VFXManager::AttachParticleSystem(Effects::kMachineSmoke, *this, kChimneyOffset);
     BaseGenerator::Init();
 
     SavableSolidFuelGen& record = OwnRecord(&SavableBlocks::saveableSolidFuelGenDictionary);

@@ -68,6 +68,7 @@ constexpr Breakage kBreakages[] = {
     {"ATitleThatCannotBeSaved", "chapters", "One Small Tree", R"(One \"Small\" Tree)", "expected a name without quotes"},
     {"ABracketOfAnUnknownChapter", "adverts", R"(["Hands Free"])", R"(["Feet Free"])", R"(adverts.json: .*a chapter "Feet Free")"},
     {"ATreeTooShortForATrunk", "trees", R"("minTreeHeight": 6)", R"("minTreeHeight": 2)", "top trunk log"},
+    {"AMissingEffect", "particles", R"("TorchPS")", R"("TorchFX")", R"(data/particles.json: "TorchPS": expected a particle effect)"},
     {"ATreeThatCanNarrowToNothing", "trees", R"("minLeafWidth": 5)", R"("minLeafWidth": 4)", "top trunk log"},
 };
 // clang-format on

@@ -17,6 +17,9 @@ inline double SumChances(const std::vector<ItemAndAmount>& weighted) {
 /// Every id and name that the rules rely on exists, with the class and type they expect.
 void CheckFixedItems(const DataManager& data, Findings& findings);
 
+/// Every particle effect that the game attaches by name is defined.
+void CheckEffects(const DataFileTexts& files, Findings& findings);
+
 /// Every tree kind is complete and grows a top trunk log whatever the random draws.
 void CheckTrees(const DataManager& data, Findings& findings);
 

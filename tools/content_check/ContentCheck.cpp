@@ -18,6 +18,7 @@ std::vector<std::string> CheckDefinitions(const DataFileTexts& files) {
         for (const auto check : {CheckItems, CheckRecipes, CheckCraftingLoops, CheckReach, CheckProgress}) {
             check(data, findings);
         }
+        CheckEffects(files, findings);
         return findings.GetFaults();
     } catch (const AssetError& error) {
         return {error.what()};

@@ -1,6 +1,7 @@
 #include "environment/creatures/BaseMob.h"
 
 #include "core/DataManager.h"
+#include "core/EffectNames.h"
 #include "core/EventManager.h"
 #include "core/ObjectTags.h"
 #include "core/Stats.h"
@@ -58,7 +59,7 @@ void BaseMob::OnCreate() {
 
     voice = &object.AddComponent<AudioSource>();
     voice->SetPositional(true);
-    flames = VFXManager::AttachParticleSystem("Burning", object, GetPosition(), kMobLayer);
+    flames = VFXManager::AttachParticleSystem(Effects::kBurning, object, GetPosition(), kMobLayer);
     flames->SetSortingLayer(SortingLayer::FrontEffects);
     StartRepeatingTimer("AiUpdate", 0, kThinkPeriod, [this] { AiUpdate(); });
 }

@@ -1,5 +1,6 @@
 #include "environment/plants/Sapling.h"
 
+#include "core/EffectNames.h"
 #include "core/definitions/SaplingBase.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "environment/VFXManager.h"
@@ -13,7 +14,7 @@ void Sapling::Init() {
 
 bool Sapling::Interact(const ItemBase& /*item*/, float /*metaData*/) {
     if (!treeManager) return false;
-    if (!sparkles) sparkles = VFXManager::AttachParticleSystem("SaplingPS", *this);
+    if (!sparkles) sparkles = VFXManager::AttachParticleSystem(Effects::kSapling, *this);
     sparkles->Play();
     treeManager->Interact();
     return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DataManager.h"
+#include "core/EffectNames.h"
 #include "core/EventManager.h"
 #include "core/Stats.h"
 #include "engine/graphics/Atlas.h"
@@ -35,7 +36,7 @@ const MachineRecipeBase& GetRecipe() {
 void Barrel::Init() {
     record = &OwnRecord(&SavableBlocks::barrelDictionary);
     BuildVessel(kFillArea);
-    AttachEffect("BarrelConverted", kMouth);
+    AttachEffect(Effects::kBarrelConverted, kMouth);
     EventManager::StartListening(Events::kRainChanged, *this, [this] { Refresh(); });
     Refresh();
 }

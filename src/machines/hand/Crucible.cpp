@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DataManager.h"
+#include "core/EffectNames.h"
 #include "core/EventManager.h"
 #include "core/Stats.h"
 #include "core/interfaces/LiquidExchange.h"
@@ -45,7 +46,7 @@ std::optional<float> FindHeat(Site site) {
 void Crucible::Init() {
     record = &OwnRecord(&SavableBlocks::crucibleDictionary);
     BuildVessel(kFillArea);
-    AttachEffect("CruciblePS", kMouth);
+    AttachEffect(Effects::kCrucible, kMouth);
     ShowContents();
     for (auto change : {CellEvent::Added, CellEvent::Removed, CellEvent::Burning, CellEvent::StoppedBurning})
         EventManager::StartListening(GetSite().Below().Event(change), *this, [this] { CheckHeatSource(); });

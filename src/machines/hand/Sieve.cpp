@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DataManager.h"
+#include "core/EffectNames.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "machines/Siftings.h"
 
@@ -24,7 +25,7 @@ const std::vector<MachineRecipeBase>& GetRecipes() {
 void Sieve::Init() {
     record = &OwnRecord(&SavableBlocks::sieveDictionary);
     BuildVessel(kFillArea);
-    AttachEffect("SievePS", kUnderTheMesh);
+    AttachEffect(Effects::kSieve, kUnderTheMesh);
     const bool knowsRecipe = static_cast<std::size_t>(record->currentRecipeNum) < GetRecipes().size();
     if (record->isSieving && knowsRecipe && GetData().GetItemByID(record->itemID)) {
         ShowContents();

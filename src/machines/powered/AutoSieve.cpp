@@ -1,5 +1,6 @@
 #include "machines/powered/AutoSieve.h"
 
+#include "core/EffectNames.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "machines/Siftings.h"
 
@@ -7,7 +8,7 @@ namespace brindlecot {
 
 void AutoSieve::SetUp() {
     PoweredMachine::SetUp();
-    AttachEffect("ElectricSieve", {});
+    AttachEffect(Effects::kElectricSieve, {});
 }
 
 bool AutoSieve::OutputItems() {

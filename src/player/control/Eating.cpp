@@ -1,5 +1,6 @@
 #include "player/control/Eating.h"
 
+#include "core/EffectNames.h"
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "core/Stats.h"
@@ -32,8 +33,8 @@ Colour AverageColourOf(const Sprite& sprite) {
 void Eating::OnCreate() {
     sound = &GetObject().AddComponent<AudioSource>();
     sound->SetLooping(true);
-    foodParticleSystem = &player.GetRig().GetMouth().AddComponent<ParticleSystem>("FoodPS");
-    consumablePS = &player.GetRig().GetToolHolder().AddComponent<ParticleSystem>("ConsumablePS");
+    foodParticleSystem = &player.GetRig().GetMouth().AddComponent<ParticleSystem>(Effects::kFood);
+    consumablePS = &player.GetRig().GetToolHolder().AddComponent<ParticleSystem>(Effects::kConsumable);
 }
 
 void Eating::Press(ItemAndAmount held) {

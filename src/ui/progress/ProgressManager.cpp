@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DataManager.h"
+#include "core/EffectNames.h"
 #include "core/EventManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "environment/VFXManager.h"
@@ -133,7 +134,7 @@ void ProgressManager::Celebrate(const Chapter& chapter) {
     const Vec2 position = links.player->GetPosition();
     links.sounds->PlayNewSoundEffect(SoundEffect::ChapterComplete, kFanfareVolume, 1, false, position,
                                      LayerIndex(kMainLayer));
-    VFXManager::AttachParticleSystem("CompletionPS", GetObject(), position, kFrontLayer)->Play();
+    VFXManager::AttachParticleSystem(Effects::kCompletion, GetObject(), position, kFrontLayer)->Play();
     if (!chapter.milestone) return;
 
     const std::int64_t milliseconds = std::llrint(GameManager::instance->GetTimePlayed() * 1000.0);
