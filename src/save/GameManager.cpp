@@ -105,7 +105,11 @@ int GameManager::GetSceneIndex() const {
 }
 
 void GameManager::SaveAll() {
-    if (!world || !world->CanSave()) return;
+    if (!world || !world->CanSave()) {
+        // A save that was never made must not pass for one, though an earlier one succeeded.
+        gameSaved = false;
+        return;
+    }
     GetTimePlayed();
     for (const auto& contributor : contributors) {
         if (contributor) contributor->ContributeTo(*m_activeSavedList);

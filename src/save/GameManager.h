@@ -50,8 +50,8 @@ public:
     bool IsCreative() const { return GetSceneIndex() == Scenes::kCreative; }
     bool IsGameReached() const { return GetSceneIndex() > Scenes::kMenu; }
 
-    /// Completes the live record and writes it; does nothing before the world has loaded. It ends the
-    /// player's "SaveGame" handler: to save the game, raise that event.
+    /// Completes the live record and writes it; before the world has loaded it writes nothing and counts as
+    /// a failed save. It ends the player's "SaveGame" handler: to save the game, raise that event.
     void SaveAll();
 
     /// Writes the live record as it stands, and tells the player when that fails.

@@ -84,9 +84,12 @@ TEST_F(GameManagerTest, ASaveWritesTheLiveRecordWithWhatWasContributed) {
 
 TEST_F(GameManagerTest, NothingIsSavedBeforeTheWorldHasLoadedOrAfterItHasGone) {
     Play("Home", PlayedFor(5));
+    game.SaveAll();
+    ASSERT_TRUE(game.IsGameSaved());
     const auto before = BytesOf("Home");
     world->startedAs = 0;
     game.SaveAll();
+    EXPECT_FALSE(game.IsGameSaved()) << "the earlier save stands for this one";
     LoadScene(Scenes::kMenu);
     game.SaveAll();
     EXPECT_FALSE(game.IsGameSaved());
