@@ -46,9 +46,9 @@ void CharacterWindow::OnCreate() {
         return &InventoryScreen::instance->GetTabStrip().Add<Button>(kTab, id, Icon{icon},
                                                                      [this, shown] { Display(shown); });
     };
-    tabButtons = {addTab(Tab::Character, "page.character", SkinManager::instance->GetIcon()->name),
-                  addTab(Tab::Crafting, "page.crafting", "workbench"),
-                  addTab(Tab::Guide, "page.guide", "icon_book")};
+    characterTab = addTab(Tab::Character, "page.character", SkinManager::instance->GetIcon()->name);
+    craftingTab = addTab(Tab::Crafting, "page.crafting", "workbench");
+    guideTab = addTab(Tab::Guide, "page.guide", "icon_book");
     Select(Tab::Crafting);
     InventoryScreen::instance->SetTabs(*this);
 }
@@ -67,9 +67,10 @@ void CharacterWindow::Display(Tab wanted) {
 
 void CharacterWindow::Select(Tab selected) {
     tab = selected;
-    for (std::size_t shown = 0; shown < tabButtons.size(); ++shown)
-        tabButtons[shown]->SetSelected(shown == static_cast<std::size_t>(tab));
-    tabButtons.front()->GetIcon().SetSprite(SkinManager::instance->GetIcon());
+    characterTab->SetSelected(tab == Tab::Character);
+    craftingTab->SetSelected(tab == Tab::Crafting);
+    guideTab->SetSelected(tab == Tab::Guide);
+    characterTab->GetIcon().SetSprite(SkinManager::instance->GetIcon());
 }
 
 void CharacterWindow::BuildWindow(BlockWindow& window) {

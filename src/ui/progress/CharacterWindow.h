@@ -38,7 +38,9 @@ private:
 
     Tab tab = Tab::Crafting;
     Tab opening = Tab::Crafting;
-    std::array<Button*, 3> tabButtons{};
+    Button* characterTab = nullptr;
+    Button* craftingTab = nullptr;
+    Button* guideTab = nullptr;
     std::size_t lastChapterSelected = 0;
     AchievementWindowUI* achievements = nullptr;
     std::array<SpriteRenderer*, 6> armourRenderers{};
