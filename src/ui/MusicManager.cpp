@@ -24,16 +24,8 @@ std::vector<std::string> MusicManager::PackagedClips() {
             "music/rain_on_the_roof"};
 }
 
-MusicManager::~MusicManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void MusicManager::OnCreate() {
-    if (instance) {
-        GetObject().Destroy();
-        return;
-    }
-    instance = this;
+    if (instance != this) return GetObject().Destroy();
     GetObject().KeepAcrossScenes();
     source = GetObject().AddComponent<AudioSource>();
     source->SetGroup(MixerGroup::Music);

@@ -5,6 +5,7 @@
 
 #include "core/VolumeControl.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Singleton.h"
 
 namespace brindlecot {
 
@@ -12,16 +13,14 @@ class AudioSource;
 
 /// Plays the theme in the menus and shuffled songs in worlds, for the whole run of the app, and owns the
 /// music volume and switch.
-class MusicManager : public Component {
+class MusicManager : public Component, public Singleton<MusicManager> {
 public:
-    /// The first manager made. A later one destroys its own object.
-    static inline MusicManager* instance = nullptr;
-
     /// The theme, then the world songs.
     static std::vector<std::string> PackagedClips();
 
-    explicit MusicManager(std::vector<std::string> clips = PackagedClips()) : audioClips(std::move(clips)) {}
-    ~MusicManager() override;
+    /// The first manager made stays; a later one destroys its own object.
+    explicit MusicManager(std::vector<std::string> clips = PackagedClips())
+        : Singleton(this, Keep::First), audioClips(std::move(clips)) {}
 
     /// In decibels; remembered while the music is off.
     void SetMasterVolume(float decibels) { control.SetVolume(decibels); }
