@@ -43,13 +43,18 @@ bool WeatherManager::GetIsDay() const {
     return hour >= kSunRiseHour && hour < kSunSetHour;
 }
 
-std::string WeatherManager::CalculateTime() const {
-    const int wholeHour = static_cast<int>(currentTime);
+WeatherManager::ClockReading WeatherManager::ReadClock() const {
     const auto minutes =
         static_cast<int>(std::lround((currentTime - std::floor(currentTime)) * kMinutesInHour));
-    // As a clock reads: noon is 12 PM, and a minute that rounds up to 60 shows 59.
-    return fmt::format("{} : {:02} {}", wholeHour % kNoon == 0 ? kNoon : wholeHour % kNoon,
-                       std::min(minutes, kMinutesInHour - 1), wholeHour < kNoon ? "AM" : "PM");
+    // A minute that rounds up to 60 shows 59, so that the hour stays the one that the clock names.
+    return {static_cast<int>(currentTime), std::min(minutes, kMinutesInHour - 1)};
+}
+
+std::string WeatherManager::CalculateTime() const {
+    const auto [hour, minute] = ReadClock();
+    // As a clock reads: noon is 12 PM.
+    return fmt::format("{} : {:02} {}", hour % kNoon == 0 ? kNoon : hour % kNoon, minute,
+                       hour < kNoon ? "AM" : "PM");
 }
 
 void WeatherManager::LightingUpdate() const {

@@ -37,6 +37,14 @@ public:
     bool GetIsDay() const;
     /// The clock's text, such as "1 : 30 PM".
     std::string CalculateTime() const;
+    /// What that text is made of, which changes a game minute at a time.
+    struct ClockReading {
+        int hour = 0;
+        int minute = 0;
+
+        bool operator==(const ClockReading&) const = default;
+    };
+    ClockReading ReadClock() const;
     /// Hands the sky's strength to the lighting now.
     void LightingUpdate() const;
 

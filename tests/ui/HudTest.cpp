@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "environment/VFXManager.h"
+#include "environment/WeatherManager.h"
 #include "player/TouchFixture.h"
 #include "save/WorldFiles.h"
 #include "save/records/SavedList.h"
@@ -146,6 +147,14 @@ TEST_F(HudTest, TheCreativeTooltipGoesWhileTheBagIsOpen) {
 }
 
 // Frames of another length than the driver's, so that the figure can only come from the frames themselves.
+TEST_F(HudTest, TheClockFollowsTheHourWhenItIsSet) {
+    for (const auto& [hour, shown] : {std::pair{13, "1 : 00 PM"}, {7, "7 : 00 AM"}, {0, "12 : 00 AM"}}) {
+        WeatherManager::instance->SetTime(hour);
+        Run(0.05s);
+        EXPECT_EQ(TextOf("hud.clock"), shown);
+    }
+}
+
 TEST_F(HudTest, TheFrameTimeSettlesAtTheLengthOfTheFrames) {
     GetEngine().GetScenes().GetActiveScene()->CreateWith<FPSDisplay>("FrameTime");
     for (int frame = 0; frame < 100; ++frame) GetEngine().RunFrame(1.0 / 30);

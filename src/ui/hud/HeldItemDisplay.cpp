@@ -24,11 +24,13 @@ HeldItemDisplay::HeldItemDisplay() {
 }
 
 void HeldItemDisplay::Update(float /*seconds*/) {
-    const ItemBase* item = GetInventory().GetHeld().item;
+    const ItemAndAmount& held = GetInventory().GetHeld();
+    const std::optional<ItemAndAmount> before = std::exchange(shownHeld, held);
+    if (before == held) return;
     currentItemText->SetText(HeldItem::GetText());
-    if (std::exchange(shownItem, item) == item) return;
-    currentItemImage->SetSprite(item->itemSprite);
-    currentItemName->SetText(item->IsEmpty() ? Text{} : TrName(item->itemName));
+    if (before && before->item == held.item) return;
+    currentItemImage->SetSprite(held.item->itemSprite);
+    currentItemName->SetText(held.item->IsEmpty() ? Text{} : TrName(held.item->itemName));
 }
 
 }  // namespace brindlecot

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "core/definitions/ItemAndAmount.h"
 #include "engine/widgets/Widget.h"
 
 namespace brindlecot {
 
 class Picture;
-struct ItemBase;
 
 /// The held item's picture, its name, and its wear or count. Fingers pass through it.
 class HeldItemDisplay final : public Widget {
@@ -18,7 +20,8 @@ private:
     Picture* currentItemImage = nullptr;
     Label* currentItemName = nullptr;
     Label* currentItemText = nullptr;
-    const ItemBase* shownItem = nullptr;
+    /// What the labels show, which they change only when it changes.
+    std::optional<ItemAndAmount> shownHeld;
 };
 
 }  // namespace brindlecot

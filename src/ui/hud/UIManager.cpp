@@ -83,9 +83,13 @@ void UIManager::AddControls() {
 }
 
 void UIManager::OnFrame() {
-    clock->SetText(WeatherManager::instance->CalculateTime());
-    crouchButton->GetIcon().SetSprite(playerCont.GetControls().IsCrouching() ? "icon_crouching"
-                                                                             : "icon_arrow_down");
+    const WeatherManager& weather = *WeatherManager::instance;
+    if (const auto reading = weather.ReadClock(); std::exchange(shownTime, reading) != reading)
+        clock->SetText(weather.CalculateTime());
+    if (const bool crouching = playerCont.GetControls().IsCrouching();
+        std::exchange(shownCrouching, crouching) != crouching) {
+        crouchButton->GetIcon().SetSprite(crouching ? "icon_crouching" : "icon_arrow_down");
+    }
 }
 
 void UIManager::Refresh() {

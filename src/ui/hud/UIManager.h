@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
+#include "environment/WeatherManager.h"
 
 namespace brindlecot {
 
@@ -55,6 +58,9 @@ private:
     Button* menuButton = nullptr;
     Button* crouchButton = nullptr;
     Label* clock = nullptr;
+    /// What the clock and the crouch button show, which they change only when it changes.
+    std::optional<WeatherManager::ClockReading> shownTime;
+    bool shownCrouching = false;
     LayerControls* layerControls = nullptr;
     bool canShowLayer = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/progress/GuideUI.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/DataManager.h"
 #include "core/Localisation.h"
@@ -29,11 +30,14 @@ public:
 
 private:
     void Update(float /*seconds*/) override {
+        const bool waiting = GetProgress().IsRewardWaiting(chapter);
+        if (std::exchange(shownWaiting, waiting) == waiting) return;
         const std::string_view rank = chapter.milestone ? "icon_star" : "";
-        SetSprite(GetProgress().IsRewardWaiting(chapter) ? "icon_gift" : rank);
+        SetSprite(waiting ? "icon_gift" : rank);
     }
 
     const Chapter& chapter;
+    std::optional<bool> shownWaiting;
 };
 
 /// Machines go on completing objectives while the guide is open.
@@ -46,11 +50,13 @@ public:
 
 private:
     void Update(float /*seconds*/) override {
-        SetText(
-            FormatCount(GetProgress().CountDone(chapter), static_cast<int>(chapter.progressItems.size())));
+        const int done = GetProgress().CountDone(chapter);
+        if (std::exchange(shownDone, done) == done) return;
+        SetText(FormatCount(done, static_cast<int>(chapter.progressItems.size())));
     }
 
     const Chapter& chapter;
+    std::optional<int> shownDone;
 };
 
 /// What an objective's row shows of it: its count, or -1 once it is met.
