@@ -1,6 +1,7 @@
 #include <set>
 
 #include "environment/plants/Leaf.h"
+#include "environment/plants/TreeManager.h"
 #include "environment/plants/TreeShape.h"
 #include "support/GameTest.h"
 
@@ -100,6 +101,26 @@ TEST_F(TreeTest, ASilkWormSpreadsThroughTheCrownAlsoAfterAReload) {
     EXPECT_EQ(CountTiles("Infested Oak Leaf"), 2);
     Run(400s);
     EXPECT_EQ(CountTiles("Infested Oak Leaf"), leaves);
+}
+
+TEST_F(TreeTest, ALeafThatIsNotTheTreesLeavesTheTreeAlone) {
+    Plant();
+    Grow();
+    const int leaves = CountTiles("Oak Leaf");
+    TreeManager* tree = nullptr;
+    for (const auto& child : GetWorld().GetObject().GetChildren())
+        tree = tree ? tree : child->GetComponent<TreeManager>();
+    ASSERT_NE(tree, nullptr);
+
+    constexpr Cell kStray = kFoot + Cell{12, 0};
+    Place("Oak Leaf", kStray);
+    Leaf& stray = GetWorld().AddBehaviour<Leaf>({kStray}, *tree);
+    EXPECT_TRUE(stray.Interact(Item("Silk Worm"), 0));
+    GetWorld().RemoveTile({kStray});
+    SaveAndReload();
+    EXPECT_EQ(CountTiles("Oak Leaf"), leaves);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records().begin()->second.infectedLeaves, std::vector<bool>(static_cast<std::size_t>(leaves)));
 }
 
 TEST_F(TreeTest, ARecordThatDoesNotFitIsDroppedAndItsBlocksStay) {

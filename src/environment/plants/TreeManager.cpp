@@ -63,14 +63,15 @@ void TreeManager::SaplingDestroyed() {
 }
 
 void TreeManager::LeafInfected(const Leaf& leaf) {
-    record.infectedLeaves[static_cast<std::size_t>(IndexOf(leaf))] = true;
+    if (const auto index = IndexOf(leaf)) record.infectedLeaves[static_cast<std::size_t>(*index)] = true;
 }
 
 void TreeManager::LeafDestroyed(const Leaf& leaf) {
-    const std::ptrdiff_t index = IndexOf(leaf);
-    leafScripts.erase(leafScripts.begin() + index);
-    record.leafPositions.erase(record.leafPositions.begin() + index);
-    record.infectedLeaves.erase(record.infectedLeaves.begin() + index);
+    const auto index = IndexOf(leaf);
+    if (!index) return;
+    leafScripts.erase(leafScripts.begin() + *index);
+    record.leafPositions.erase(record.leafPositions.begin() + *index);
+    record.infectedLeaves.erase(record.infectedLeaves.begin() + *index);
     if (leafScripts.empty()) End();
 }
 
@@ -181,8 +182,10 @@ void TreeManager::startDecay() const {
     for (Leaf* leaf : leafScripts) leaf->Decay();
 }
 
-std::ptrdiff_t TreeManager::IndexOf(const Leaf& leaf) const {
-    return std::ranges::find(leafScripts, &leaf) - leafScripts.begin();
+std::optional<std::ptrdiff_t> TreeManager::IndexOf(const Leaf& leaf) const {
+    const auto found = std::ranges::find(leafScripts, &leaf);
+    if (found == leafScripts.end()) return std::nullopt;
+    return found - leafScripts.begin();
 }
 
 void TreeManager::End() {

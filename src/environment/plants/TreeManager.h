@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/definitions/TreeBase.h"
@@ -51,7 +52,8 @@ private:
     bool HangOn(Site site);
     void AdoptLeaves();
     void startDecay() const;
-    std::ptrdiff_t IndexOf(const Leaf& leaf) const;
+    /// Empty for a leaf that is not this tree's, which then changes nothing of it.
+    std::optional<std::ptrdiff_t> IndexOf(const Leaf& leaf) const;
     void End();
 
     int treeID;
