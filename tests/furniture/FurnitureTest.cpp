@@ -77,6 +77,12 @@ TEST_F(FurnitureTest, ABedSleepsOnlyAtNightAndInTheOpen) {
     Run(2.1s);
     EXPECT_NEAR(Hour(), 8, 0.05);
     EXPECT_THAT(spawnPoints, ElementsAre(Cell{3, 3}));
+
+    WeatherManager::instance->SetTime(22);
+    EventManager::TriggerEvent(Events::kFadeToBlack);
+    Run(3.1s);
+    EXPECT_GT(Hour(), 22) << "a fade after the night in bed is no second night";
+    EXPECT_THAT(spawnPoints, ElementsAre(Cell{3, 3}));
 }
 
 TEST_F(FurnitureTest, ABedWithoutItsRecordGoesBackToThePlayer) {

@@ -49,7 +49,8 @@ void FadeToBlack::PlayFadeToBlack() {
 void FadeToBlack::ResetIsFading() {
     isFading = false;
     ftbAnimator->Play("ResetFade");
-    if (wakeUp) wakeUp();
+    // Once: a later fade that no bed asked for must not wake anyone through the bed used before.
+    if (const auto wake = std::exchange(wakeUp, {})) wake();
 }
 
 }  // namespace brindlecot
