@@ -35,6 +35,13 @@ void Narrow(int& low, int& high, int centre) {
     high = low + kMaxGridSide;
 }
 
+// Whether the cell lies beyond the middle half of the grid's span, toward an end that stops short of the
+// world's, so that moving the grid would bring the cell nearer its middle.
+bool Strays(int cell, int low, int high, int worldLow, int worldHigh) {
+    const int margin = (high - low) / 4;
+    return (cell < low + margin && low > worldLow) || (cell > high - margin && high < worldHigh);
+}
+
 }  // namespace
 
 void LightController::AddBlock(Site site, float transparency, bool liquid) {
@@ -125,6 +132,7 @@ void LightController::OnFirstFrame() {
 }
 
 void LightController::OnLateFrame() {
+    if (PlayerLeftGridMiddle()) CallUpdate();
     // Without the lighting the grid still knows the blocks, for the rain's shelter.
     if (!useLighting) {
         if (std::exchange(callUpdate, false)) FitGridToArea();
@@ -179,6 +187,15 @@ void LightController::FitGridToArea() {
     for (const auto& [cell, block] : lvs[LayerIndex(kMainLayer)]) {
         if (auto* data = grid.Find(cell)) data->transparency = GetMainTransparency(cell);
     }
+}
+
+bool LightController::PlayerLeftGridMiddle() const {
+    if (!playerBody.object) return false;
+    const Cell cell = CellOfBody(*playerBody.object);
+    const CellBounds& held = grid.GetBounds();
+    const CellBounds& world = GetBounds();
+    return Strays(cell.x, held.left, held.right, world.left, world.right) ||
+           Strays(cell.y, held.bottom, held.top, world.bottom, world.top);
 }
 
 void LightController::LightBodies() {

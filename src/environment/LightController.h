@@ -107,6 +107,9 @@ private:
     void ChooseSource(Cell cell);
     float GetMainTransparency(Cell cell) const;
     void FitGridToArea();
+    /// The grid of a world too large for it has to follow the player, who may walk or respawn beyond it
+    /// between two changes of the world.
+    bool PlayerLeftGridMiddle() const;
     void LightBodies();
     std::uint8_t ToLevel(float strength) const;
     float ToBrightness(int level) const;

@@ -152,6 +152,22 @@ TEST_F(LightControllerTest, BlocksFarApartStillLeaveTheMiddleLit) {
     EXPECT_EQ(Level({0, 0}), 5);
 }
 
+TEST_F(LightControllerTest, TheGridOfAWideWorldFollowsThePlayerOnceOutOfItsMiddle) {
+    for (const int x : {-3000, 3000}) AddOpaque({x, 0});
+    SceneObject& player = CreateObject("Player", {0.5f, 1});
+    light.SetPlayerBody(player, {});
+    RunFrames(1);
+    const CellBounds first = light.GetGrid().GetBounds();
+    ASSERT_LT(first.right - first.left, 6000);
+
+    player.SetPosition({500, 1});
+    RunFrames(1);
+    EXPECT_EQ(light.GetGrid().GetBounds(), first);
+    player.SetPosition({2500, 1});
+    RunFrames(1);
+    EXPECT_TRUE(light.GetLightLevel({2500, 1}).has_value());
+}
+
 TEST_F(LightControllerTest, TheColumnLightingLightsTheHighestBlockOfAColumn) {
     auto& columns = CreateObject().AddComponent<CLightController>();
     auto& top = CreateObject("Top", {2, 3}).AddComponent<SpriteRenderer>();
