@@ -1,7 +1,5 @@
 #include "liquids/ExportLiquidPipe.h"
 
-#include "core/ItemIds.h"
-
 namespace brindlecot {
 
 namespace {
@@ -20,10 +18,10 @@ void ExportLiquidPipe::Init() {
 }
 
 bool ExportLiquidPipe::Interact(const ItemBase& item, float /*metaData*/) {
-    if (item.itemID != ItemIds::kWrench) return false;
-    facing.Turn();
-    SetFacingDirection(facing.Get());
-    AttmeptToPull();
+    if (facing.TurnWith(item)) {
+        SetFacingDirection(facing.Get());
+        AttmeptToPull();
+    }
     return false;
 }
 

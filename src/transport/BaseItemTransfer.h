@@ -42,6 +42,11 @@ protected:
 
     /// Nothing while the timer runs, or the pipe is empty.
     void StartTicking();
+    /// After a turn of the wrench: the pipe shows its new way, and what it holds may move on that way.
+    void Reroute() {
+        UpdateSelf();
+        StartTicking();
+    }
 
     /// Moves one unit from the first slot that `allows` and that the neighbour on that side takes.
     template <class Allows>

@@ -1,7 +1,5 @@
 #include "transport/ExportPipeOneWay.h"
 
-#include "core/ItemIds.h"
-
 namespace brindlecot {
 
 void ExportPipeOneWay::Init() {
@@ -10,10 +8,10 @@ void ExportPipeOneWay::Init() {
 }
 
 bool ExportPipeOneWay::Interact(const ItemBase& item, float /*metaData*/) {
-    if (item.itemID != ItemIds::kWrench) return false;
-    facing.Turn();
-    UpdateSelf();
-    SetupInputs();
+    if (facing.TurnWith(item)) {
+        UpdateSelf();
+        SetupInputs();
+    }
     return false;
 }
 

@@ -1,6 +1,5 @@
 #include "transport/Hopper.h"
 
-#include "core/ItemIds.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "inventory/window/BlockWindow.h"
 
@@ -21,14 +20,12 @@ constexpr std::size_t SpriteOf(FacingDirect side) {
 }  // namespace
 
 bool Hopper::Interact(const ItemBase& item, float /*metaData*/) {
-    if (item.itemID != ItemIds::kWrench) {
+    if (!facing.TurnWith(item)) {
         OpenWindow();
         return false;
     }
-    facing.Turn();
     if (facing.Get() == FacingDirect::UP) facing.Turn();
-    UpdateSelf();
-    StartTicking();
+    Reroute();
     return false;
 }
 

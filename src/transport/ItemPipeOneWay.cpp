@@ -1,6 +1,5 @@
 #include "transport/ItemPipeOneWay.h"
 
-#include "core/ItemIds.h"
 #include "world/ConnectionKey.h"
 
 namespace brindlecot {
@@ -35,10 +34,7 @@ constexpr Look kLooks[][kAllSides.size()] = {
 }  // namespace
 
 bool ItemPipeOneWay::Interact(const ItemBase& item, float /*metaData*/) {
-    if (item.itemID != ItemIds::kWrench) return false;
-    facing.Turn();
-    UpdateSelf();
-    StartTicking();
+    if (facing.TurnWith(item)) Reroute();
     return false;
 }
 

@@ -29,8 +29,7 @@ void SplitPipe::Init() {
 bool SplitPipe::Interact(const ItemBase& item, float /*metaData*/) {
     if (item.itemID != ItemIds::kWrench) return false;
     *pipeConfig = (*pipeConfig + 1) % kConfigurationCount;
-    UpdateSelf();
-    StartTicking();
+    Reroute();
     return false;
 }
 

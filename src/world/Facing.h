@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ItemIds.h"
 #include "core/Site.h"
+#include "core/definitions/ItemBase.h"
 
 namespace brindlecot {
 
@@ -39,6 +41,13 @@ public:
     void Set(FacingDirect value) { *side = value; }
     /// One turn of the wrench: DOWN, UP, LEFT, RIGHT, FRONT, BACK and round again.
     void Turn() { Set(NextSide(Get())); }
+    /// A tap with `item`: the wrench turns the block that one step, anything else leaves it. Whether it
+    /// turned, so that the block can show its new way and work that way.
+    bool TurnWith(const ItemBase& item) {
+        if (item.itemID != ItemIds::kWrench) return false;
+        Turn();
+        return true;
+    }
 
     /// What a block at `from` points at. On the front and back layers that site need not exist.
     Site GetTarget(Site from) const { return from.Toward(Get()); }

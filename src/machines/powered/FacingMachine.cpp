@@ -1,7 +1,5 @@
 #include "machines/powered/FacingMachine.h"
 
-#include "core/ItemIds.h"
-
 namespace brindlecot {
 namespace {
 
@@ -21,8 +19,7 @@ void FacingMachine::SetUp() {
 }
 
 bool FacingMachine::Interact(const ItemBase& item, float metaData) {
-    if (item.itemID != ItemIds::kWrench) return PoweredMachine::Interact(item, metaData);
-    facing.Turn();
+    if (!facing.TurnWith(item)) return PoweredMachine::Interact(item, metaData);
     SetFacingDirection();
     Reconsider(HasWork());
     return false;
