@@ -6,11 +6,6 @@
 
 namespace brindlecot {
 
-bool Tank::Interact(const ItemBase& /*item*/, float /*metaData*/) {
-    OpenWindow();
-    return false;
-}
-
 void Tank::BuildWindow(BlockWindow& window) {
     window.GetBody()
         .AddLiquid([this] { return std::rint(CurrentLiquid()); }, GetDefinition().maxLiquidStorage,

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "inventory/window/IAltUI.h"
+#include "inventory/window/WindowBlock.h"
 #include "liquids/BaseLiquidTransfer.h"
 
 namespace brindlecot {
 
 /// A liquid pipe with a large store, and a window that shows what it holds.
-class Tank final : public BaseLiquidTransfer, public IInteractable, public IAltUI {
+class Tank final : public BaseLiquidTransfer, public WindowBlock {
 public:
-    bool Interact(const ItemBase& item, float metaData) override;
     void BuildWindow(BlockWindow& window) override;
 };
 

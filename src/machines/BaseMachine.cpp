@@ -44,8 +44,8 @@ void BaseMachine::onDeactivate() {
     }
 }
 
-bool BaseMachine::Interact(const ItemBase& /*item*/, float /*metaData*/) {
-    OpenWindow();
+bool BaseMachine::Interact(const ItemBase& item, float metaData) {
+    WindowBlock::Interact(item, metaData);
     ItemAdded();
     return false;
 }

@@ -6,7 +6,7 @@
 #include "core/interfaces/BlockInterfaces.h"
 #include "inventory/ItemIntake.h"
 #include "inventory/SlotStore.h"
-#include "inventory/window/IAltUI.h"
+#include "inventory/window/WindowBlock.h"
 #include "machines/Cycle.h"
 #include "world/BlockComponent.h"
 #include "world/Reservoir.h"
@@ -19,11 +19,7 @@ class ParticleSystem;
 /// machine looks for work when something changes, and an idle one runs no timer.
 ///
 /// A kind of machine says what pays for a cycle, what comes of it, and how it looks meanwhile.
-class BaseMachine : public BlockComponent,
-                    public IInteractable,
-                    public IAltUI,
-                    public ItemIntake,
-                    public ITile {
+class BaseMachine : public BlockComponent, public WindowBlock, public ItemIntake, public ITile {
 public:
     /// Serves new and saved blocks alike: a missing record is made, a saved cycle goes on.
     void Init() final;
@@ -34,7 +30,7 @@ public:
     SlotStore& GetInputs() { return inputItems; }
     SlotStore::Choice GetIngredientSlots() const { return SlotStore::Choice::Except(machineBase->fuelSlot); }
 
-    /// Opens the window.
+    /// Opens the window, and wakes the pipes that pull from the machine.
     bool Interact(const ItemBase& item, float metaData) override;
     void ItemsUpdated() override;
 

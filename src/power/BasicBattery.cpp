@@ -6,11 +6,6 @@
 
 namespace brindlecot {
 
-bool BasicBattery::Interact(const ItemBase& /*item*/, float /*metaData*/) {
-    OpenWindow();
-    return false;
-}
-
 void BasicBattery::BuildWindow(BlockWindow& window) {
     window.GetBody()
         .AddEnergy([this] { return std::rint(GetPowerStored()); }, GetDefinition().maxPowerStorage)

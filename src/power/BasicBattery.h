@@ -1,14 +1,13 @@
 #pragma once
 
-#include "inventory/window/IAltUI.h"
+#include "inventory/window/WindowBlock.h"
 #include "power/ElectricalBase.h"
 
 namespace brindlecot {
 
 /// A cable with a large store, and a window that shows how full it is.
-class BasicBattery : public ElectricalBase, public IInteractable, public IAltUI {
+class BasicBattery : public ElectricalBase, public WindowBlock {
 public:
-    bool Interact(const ItemBase& item, float metaData) override;
     void BuildWindow(BlockWindow& window) override;
 };
 

@@ -36,11 +36,6 @@ void FilterPipe::Init() {
     BaseItemTransfer::Init();
 }
 
-bool FilterPipe::Interact(const ItemBase& /*item*/, float /*metaData*/) {
-    OpenWindow();
-    return false;
-}
-
 void FilterPipe::BuildWindow(BlockWindow& window) {
     const WindowArea rows = window.GetBody().AddColumn(kRowGap);
     for (const auto& [side, caption] : kRows) {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "inventory/window/IAltUI.h"
+#include "inventory/window/WindowBlock.h"
 #include "transport/BaseItemTransfer.h"
 
 namespace brindlecot {
 
 /// A pipe with a short list of items for each side. A unit leaves by a side that names it if it can, and
 /// otherwise only by a side without any filter.
-class FilterPipe final : public BaseItemTransfer, public IInteractable, public IAltUI {
+class FilterPipe final : public BaseItemTransfer, public WindowBlock {
 public:
     void Init() override;
-    bool Interact(const ItemBase& item, float metaData) override;
     void BuildWindow(BlockWindow& window) override;
 
     /// The empty item clears the entry. It applies from the next tick, and does not wake a stopped pipe.

@@ -19,11 +19,8 @@ constexpr std::size_t SpriteOf(FacingDirect side) {
 
 }  // namespace
 
-bool Hopper::Interact(const ItemBase& item, float /*metaData*/) {
-    if (!facing.TurnWith(item)) {
-        OpenWindow();
-        return false;
-    }
+bool Hopper::Interact(const ItemBase& item, float metaData) {
+    if (!facing.TurnWith(item)) return WindowBlock::Interact(item, metaData);
     if (facing.Get() == FacingDirect::UP) facing.Turn();
     Reroute();
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/window/IAltUI.h"
+#include "inventory/window/WindowBlock.h"
 #include "transport/ExportPipe.h"
 #include "world/Facing.h"
 
@@ -8,7 +8,7 @@ namespace brindlecot {
 
 /// Pulls from the block above and pushes into the one it faces, which is never the one above: a facing of UP
 /// acts as DOWN. The wrench turns it, and any other tap opens its slots.
-class Hopper final : public ExportPipe, public IInteractable, public IAltUI {
+class Hopper final : public ExportPipe, public WindowBlock {
 public:
     void Init() override;
     bool Interact(const ItemBase& item, float metaData) override;

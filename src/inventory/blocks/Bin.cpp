@@ -10,11 +10,6 @@ constexpr Place kPicturePlace = Place::Size(128, 128);
 
 }  // namespace
 
-bool Bin::Interact(const ItemBase& /*item*/, float /*metaData*/) {
-    OpenWindow();
-    return false;
-}
-
 void Bin::BuildWindow(BlockWindow& window) {
     const WindowArea body = window.GetBody();
     body.AddSlots(mouth).GetWidget().Add<Picture>(kPicturePlace, GetBlock().itemSprite);

@@ -3,20 +3,15 @@
 #include "core/interfaces/BlockInterfaces.h"
 #include "core/interfaces/ItemExchange.h"
 #include "inventory/SlotStore.h"
-#include "inventory/window/IAltUI.h"
+#include "inventory/window/WindowBlock.h"
 #include "world/BlockComponent.h"
 
 namespace brindlecot {
 
 /// Destroys whatever is dropped into its window or pushed into it. It is never full, so no pipe waits for it.
-class Bin final : public BlockComponent,
-                  public IInteractable,
-                  public IAltUI,
-                  public IItemInput,
-                  public ITile {
+class Bin final : public BlockComponent, public WindowBlock, public IItemInput, public ITile {
 public:
     void Init() override { RefreshNeighbours(GetTileType()); }
-    bool Interact(const ItemBase& item, float metaData) override;
 
     void BuildWindow(BlockWindow& window) override;
     void ItemsUpdated() override { mouth.Clear(); }

@@ -10,11 +10,6 @@ void Container::Init() {
     RefreshNeighbours(GetTileType());
 }
 
-bool Container::Interact(const ItemBase& /*item*/, float /*metaData*/) {
-    OpenWindow();
-    return false;
-}
-
 void Container::BuildWindow(BlockWindow& window) {
     window.GetBody().AddSlots(items);
 }

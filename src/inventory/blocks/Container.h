@@ -4,7 +4,7 @@
 #include "inventory/ItemIntake.h"
 #include "inventory/ItemOutlet.h"
 #include "inventory/SlotStore.h"
-#include "inventory/window/IAltUI.h"
+#include "inventory/window/WindowBlock.h"
 #include "world/BlockComponent.h"
 
 namespace brindlecot {
@@ -13,14 +13,12 @@ struct ContainerBase;
 
 /// A chest: slots that the player and pipes fill and empty, and that spill when it is removed.
 class Container final : public BlockComponent,
-                        public IInteractable,
-                        public IAltUI,
+                        public WindowBlock,
                         public ItemOutlet,
                         public ItemIntake,
                         public ITile {
 public:
     void Init() override;
-    bool Interact(const ItemBase& item, float metaData) override;
 
     void BuildWindow(BlockWindow& window) override;
     void ItemsUpdated() override;
