@@ -11,10 +11,7 @@ void PoweredMachine::SetUp() {
 }
 
 float PoweredMachine::AddEnergy(float availableEnergy) {
-    if (IsFull()) return 0;
-    const float taken = energy.Fill(availableEnergy);
-    CheckIfShouldProcess();
-    return taken;
+    return energy.TakeIn(availableEnergy, [this] { CheckIfShouldProcess(); });
 }
 
 void PoweredMachine::BuildWindow(BlockWindow& window) {

@@ -24,11 +24,11 @@ void WaterMachine::SetUp() {
 }
 
 float WaterMachine::AddLiquid(float availableLiquid, LiquidType liquidType) {
-    if (liquidType != LiquidType::WATER || IsFull()) return 0;
-    const float taken = water.Fill(availableLiquid);
-    CheckIfShouldProcess();
-    ShowWater();
-    return taken;
+    if (liquidType != LiquidType::WATER) return 0;
+    return water.TakeIn(availableLiquid, [this] {
+        CheckIfShouldProcess();
+        ShowWater();
+    });
 }
 
 void WaterMachine::BuildWindow(BlockWindow& window) {

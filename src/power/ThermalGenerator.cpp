@@ -21,10 +21,8 @@ void ThermalGenerator::BuildWindow(BlockWindow& window) {
 }
 
 float ThermalGenerator::AddLiquid(float availableLiquid, LiquidType liquidType) {
-    if (liquidType != LiquidType::LAVA || IsFull()) return 0;
-    const float taken = lava.Fill(availableLiquid);
-    CheckIfShouldProcess();
-    return taken;
+    if (liquidType != LiquidType::LAVA) return 0;
+    return lava.TakeIn(availableLiquid, [this] { CheckIfShouldProcess(); });
 }
 
 bool ThermalGenerator::TryUseBucket() {

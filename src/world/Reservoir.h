@@ -36,6 +36,15 @@ public:
         *stored += taken;
         return taken;
     }
+    /// An offer from a cable or a pipe: a full reservoir takes none of it. Otherwise it takes what fits and
+    /// runs `wake`, so that its owner sees at once whether it can work now. Gives the amount taken.
+    template <class Wake>
+    float TakeIn(float offered, Wake wake) {
+        if (IsFull()) return 0;
+        const float taken = Fill(offered);
+        wake();
+        return taken;
+    }
     /// Takes in all, whatever the capacity.
     void Overfill(float amount) { *stored += amount; }
 
