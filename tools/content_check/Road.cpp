@@ -6,6 +6,7 @@
 #include "core/ItemIds.h"
 #include "core/Stats.h"
 #include "core/content/ItemKinds.h"
+#include "core/definitions/Chapter.h"
 
 namespace brindlecot {
 namespace {
@@ -57,8 +58,8 @@ std::string Road::Raised(std::string_view stat) {
 
 Road::Facts Road::Follow(std::size_t chaptersComplete) const {
     Facts facts;
-    if (chaptersComplete > 0) facts.insert(kLayers);
-    if (chaptersComplete >= kChaptersBeforeCreatures) facts.insert(kCreatures);
+    if (chaptersComplete > kChapterOfLayers) facts.insert(kLayers);
+    if (chaptersComplete > kChapterOfCreatures) facts.insert(kCreatures);
     const auto holds = [&facts](const std::string& fact) { return facts.contains(fact); };
     std::size_t known = 0;
     do {

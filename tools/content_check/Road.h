@@ -16,9 +16,6 @@ class Road {
 public:
     using Facts = std::set<std::string, std::less<>>;
 
-    /// Creatures come once this many chapters are complete.
-    static constexpr std::size_t kChaptersBeforeCreatures = 2;
-
     explicit Road(const DataManager& data);
 
     static std::string Standing(std::string_view blockName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,10 @@ struct Chapter {
     bool milestone = false;  ///< Its completion time goes to `leaderBoardName`.
     std::string leaderBoardName;
 };
+
+/// By their place in the list: completing this chapter lets the player change layers.
+inline constexpr std::size_t kChapterOfLayers = 0;
+/// Completing this one brings the creatures, and lets the player change layers too.
+inline constexpr std::size_t kChapterOfCreatures = 1;
 
 }  // namespace brindlecot

@@ -17,8 +17,6 @@ namespace brindlecot {
 
 namespace {
 
-constexpr std::size_t kChapterOfLayers = 0;
-constexpr std::size_t kChapterOfCreatures = 1;
 constexpr float kFanfareVolume = 0.8f;
 
 bool IsSet(const OrderedMap<std::string, bool>& flags, std::string_view name) {
