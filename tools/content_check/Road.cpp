@@ -7,6 +7,7 @@
 #include "core/Stats.h"
 #include "core/content/ItemKinds.h"
 #include "core/definitions/Chapter.h"
+#include "world/Buckets.h"
 
 namespace brindlecot {
 namespace {
@@ -180,18 +181,21 @@ void Road::AddHandBlocks() {
     Add({Name(kBarrel), Name(kRockFlour)}, {Name(kClay)});
     for (const std::string& rock : NamesOf(crucible.recipeItems)) {
         Add({Name(kCrucible), rock}, {Raised(Stats::kStartFillingCrucible)});
-        Add({Name(kCrucible), rock, Name(kTorch), Name(kClayBucket)}, {Name(kClayLavaBucket)});
-        Add({Name(kCrucible), rock, Name(kTorch), Name(kIronBucket)}, {Name(kIronLavaBucket)});
+        for (const Buckets::Filled& bucket : Buckets::kFilled) {
+            if (bucket.liquid == LiquidType::LAVA)
+                Add({Name(kCrucible), rock, Name(kTorch), Name(bucket.emptyID)}, {Name(bucket.itemID)});
+        }
     }
 }
 
 void Road::AddLiquids() {
-    Add({Name(kBarrel), Name(kClayBucket)}, {Name(kClayWaterBucket)});
-    Add({Name(kBarrel), Name(kIronBucket)}, {Name(kIronWaterBucket)});
     const std::string water = Standing(ItemNames::kWaterBlock);
     const std::string lava = Standing(ItemNames::kLavaBlock);
-    for (const int bucket : {kClayWaterBucket, kIronWaterBucket}) Add({Name(bucket)}, {water, kWater});
-    for (const int bucket : {kClayLavaBucket, kIronLavaBucket}) Add({Name(bucket)}, {lava});
+    for (const Buckets::Filled& bucket : Buckets::kFilled) {
+        const bool ofWater = bucket.liquid == LiquidType::WATER;
+        if (ofWater) Add({Name(kBarrel), Name(bucket.emptyID)}, {Name(bucket.itemID)});
+        Add({Name(bucket.itemID)}, ofWater ? Names{water, kWater} : Names{lava});
+    }
     Add({water, lava},
         {Standing(Name(kStone)), Standing(Name(kBlackglass)), Raised(Stats::kCobbleGenerated)});
 }
