@@ -100,7 +100,9 @@ void MachineWindow::Build(BlockWindow& window, AutoCrafter& crafter) {
     window.GetBody().AddChoice(
         "window.blueprint", [&crafter]() -> const ItemBase& { return crafter.GetBlueprint(); },
         [&crafter](const ItemBase& item) { crafter.Choose(item); }, Tr("Blueprint"));
-    window.GetBody().AddLiveNote("window.needs", [&crafter] { return DescribeBlueprint(crafter); });
+    window.GetBody().AddLiveNote(
+        "window.needs", [&crafter]() -> const ItemBase& { return crafter.GetBlueprint(); },
+        [&crafter] { return DescribeBlueprint(crafter); });
     Build(window, static_cast<PoweredMachine&>(crafter));
 }
 

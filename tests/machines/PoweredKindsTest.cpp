@@ -32,6 +32,22 @@ TEST_F(AutoCrafterTest, CraftsTheDraggedBlueprintAndRemembersIt) {
     EXPECT_EQ(Count("Oak Planks"), 1);
 }
 
+TEST_F(AutoCrafterTest, TheNoteInTheWindowFollowsEachNewBlueprint) {
+    Hold("Oak Planks");
+    Tap();
+    for (int round = 0; round < 2; ++round) {
+        Crafter().Choose(Item("Oak Planks"));
+        driver->RunFrames(1);
+        EXPECT_EQ(TextOf("window.needs"), "Each craft takes 1×\u00a0Oak Log.");
+        Crafter().Choose(Item("Stone Pickaxe"));
+        driver->RunFrames(1);
+        for (const ItemAndAmount& line : RecipeOf("Stone Pickaxe").recipeItems)
+            EXPECT_THAT(TextOf("window.needs"), testing::HasSubstr(line.item->itemName));
+        Crafter().Choose(ItemBase::Empty());
+        driver->RunFrames(1);
+    }
+}
+
 TEST_F(AutoCrafterTest, ASurplusOfOneIngredientNeverStandsInForAnother) {
     const RecipeBase& recipe = RecipeOf("Stone Pickaxe");
     ASSERT_EQ(recipe.recipeItems.size(), 2u);

@@ -1,8 +1,12 @@
 #include "inventory/window/WindowArea.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
+#include "engine/Engine.h"
 #include "engine/graphics/Atlas.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/Widgets.h"
 #include "inventory/window/BlockWindow.h"
 #include "inventory/window/ChoiceSlot.h"
@@ -90,8 +94,10 @@ WindowArea WindowArea::AddEnergy(Reading stored, float capacity) const {
 
 WindowArea WindowArea::AddLiquid(Reading stored, float capacity, std::function<LiquidType()> liquid) const {
     const Gauge gauge = AddGauge("window.liquid", std::move(stored), capacity, "MB");
-    window->KeepCurrent([gauge, liquid = std::move(liquid)] {
-        const LiquidLook& look = kLiquidLooks.at(static_cast<std::size_t>(liquid()));
+    window->KeepCurrent([gauge, liquid = std::move(liquid), shown = std::optional<LiquidType>()]() mutable {
+        const LiquidType type = liquid();
+        if (std::exchange(shown, type) == type) return;
+        const LiquidLook& look = kLiquidLooks.at(static_cast<std::size_t>(type));
         gauge.SetLook(look.spriteName, look.colour);
     });
     return *this;
@@ -113,10 +119,16 @@ WindowArea WindowArea::AddNote(Text text) const {
     return *this;
 }
 
-WindowArea WindowArea::AddLiveNote(std::string id, std::function<std::string()> compose) const {
+WindowArea WindowArea::AddLiveNote(std::string id, std::function<const ItemBase&()> about,
+                                   std::function<std::string()> compose) const {
     auto& note = line->Add<Label>(kNotePlace, Text{}, Theme::kCaption);
     note.SetId(std::move(id));
-    window->KeepCurrent([&note, compose = std::move(compose)] { note.SetText(compose()); });
+    using ItemInLanguage = std::pair<const ItemBase*, int>;
+    window->KeepCurrent([&note, about = std::move(about), compose = std::move(compose),
+                         shown = std::optional<ItemInLanguage>()]() mutable {
+        const ItemInLanguage now{&about(), GetEngine().GetWidgets().GetLanguageVersion()};
+        if (std::exchange(shown, now) != now) note.SetText(compose());
+    });
     return *this;
 }
 
@@ -145,11 +157,14 @@ WindowArea::Gauge WindowArea::AddGauge(std::string id, Reading stored, float cap
     auto& row = line->Add<Row>(kSnug);
     auto& icon = row.Add<Picture>(kBarIconPlace);
     auto& bar = row.Add<ProgressBar>(kBarPlace, std::move(id));
-    window->KeepCurrent([&bar, stored = std::move(stored), capacity, unit] {
-        const float amount = stored();
-        bar.SetValue(capacity > 0 ? amount / capacity : 0);
-        bar.SetText(fmt::format("{}/{:.7g}{}", std::llround(amount), capacity, unit));
-    });
+    window->KeepCurrent(
+        [&bar, stored = std::move(stored), capacity, unit, shown = std::optional<long long>()]() mutable {
+            const float amount = stored();
+            bar.SetValue(capacity > 0 ? amount / capacity : 0);
+            // The words change a unit at a time, so most frames of a cycle leave them as they are.
+            if (const long long rounded = std::llround(amount); std::exchange(shown, rounded) != rounded)
+                bar.SetText(fmt::format("{}/{:.7g}{}", rounded, capacity, unit));
+        });
     return {icon, bar};
 }
 

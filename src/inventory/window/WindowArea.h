@@ -11,8 +11,9 @@ namespace brindlecot {
 class BlockWindow;
 class ProgressBar;
 
-/// A row or column of a window, to which each call adds one thing at the end. What the readings give is
-/// shown anew in every frame, and they are never asked once the window is closed or its owner gone.
+/// A row or column of a window, to which each call adds one thing at the end. The readings are asked in
+/// every frame, and never once the window is closed or its owner gone; what they show changes only when they
+/// give something new.
 ///
 ///     WindowArea work = window.GetBody().AddRow();
 ///     work.AddColumn().AddSlot(inputs, 0, Tr("Input")).AddFire([this] { return fire.GetShareLeft(); });
@@ -60,8 +61,10 @@ public:
     /// Small print across the window.
     WindowArea AddNote(Text text) const;
     WindowArea AddDescription(const ItemBase& item) const { return AddNote(Tr(item.itemName)); }
-    /// Small print across the window that says what `compose` says, in every frame.
-    WindowArea AddLiveNote(std::string id, std::function<std::string()> compose) const;
+    /// Small print across the window that says what `compose` says of the item that `about` gives. It is
+    /// composed anew when that item or the language changes.
+    WindowArea AddLiveNote(std::string id, std::function<const ItemBase&()> about,
+                           std::function<std::string()> compose) const;
 
     /// For widgets of any other kind.
     Widget& GetWidget() const { return *line; }
