@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/definitions/ToolBase.h"
+#include "engine/graphics/Atlas.h"
 #include "engine/widgets/WidgetPainter.h"
 
 namespace brindlecot {
@@ -21,11 +22,22 @@ constexpr float kWearHeight = 4;
 constexpr float kWearEdge = 1.5f;
 constexpr float kBadlyWorn = 0.25f;
 
+const Sprite& SelectedFrame() {
+    static const Sprite& selected = *Atlas::Get("ui_slot_selected");
+    return selected;
+}
+
 }  // namespace
 
 ItemCell::ItemCell(std::string id)
-    : Control(std::move(id)), countText(Add<Label>(kCountPlace, Text{}, kCountStyle)) {
+    : Control(std::move(id)),
+      countText(Add<Label>(kCountPlace, Text{}, kCountStyle)),
+      frame(Atlas::Get("ui_slot")) {
     SetSize({Theme::kSlotSize, Theme::kSlotSize});
+}
+
+void ItemCell::SetFrame(std::string_view spriteName) {
+    frame = spriteName.empty() ? nullptr : Atlas::Get(spriteName);
 }
 
 void ItemCell::SetLacking(bool lacking) {
@@ -42,7 +54,7 @@ void ItemCell::SetCount(int value) {
 }
 
 void ItemCell::Draw(WidgetPainter& painter, const Rect& rect) const {
-    if (!frame.empty()) painter.DrawSprite(outline ? "ui_slot_selected" : frame, rect);
+    if (frame) painter.DrawSprite(outline ? SelectedFrame() : *frame, rect);
     if (item->IsEmpty()) return;
     const Vec2 shape = item->itemSprite->size / std::max(item->itemSprite->size.x, item->itemSprite->size.y);
     const float length = std::min(rect.w, rect.h) * (IsPressed() ? kPressedItemShare : kItemShare);

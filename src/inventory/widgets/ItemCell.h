@@ -24,7 +24,7 @@ public:
     /// Draws the item at half its opacity.
     void SetFaded(bool value) { faded = value; }
     /// Empty for none.
-    void SetFrame(std::string_view spriteName) { frame = spriteName; }
+    void SetFrame(std::string_view spriteName);
 
     void SetOutline(bool value) { outline = value; }
     bool HasOutline() const { return outline; }
@@ -38,7 +38,8 @@ private:
 
     Label& countText;
     const ItemBase* item = &ItemBase::Empty();
-    std::string_view frame = "ui_slot";
+    /// Looked up when it is set, not at every draw: a whole bag of cells draws in every frame.
+    const Sprite* frame;
     int count = 0;
     float metaData = 0;
     bool faded = false;
