@@ -9,6 +9,9 @@ namespace brindlecot {
 
 /// One unit of fuel burning down, kept in a save record with `fuelBurning`, `burnStartTime` and
 /// `burnLength`, so that it burns for the time it had left after a load.
+///
+/// It is not a machine's `Cycle`: a fire never pauses and never waits for room, it keeps its own timer, and
+/// the generators that burn with it sit below the machines, where `Cycle` lives, and save other fields.
 template <class Record>
 class Fire {
 public:
