@@ -16,8 +16,13 @@ constexpr std::string_view kSplitTimer = "Splits";
 StackManager::StackManager(PlayerInventory& player)
     : player(player), slots(player.GetSplitter().GetStore()) {}
 
-void StackManager::OnCreate() {
+void StackManager::OnEnable() {
     player.GetSplitter().onUpdated = [this] { InventoryUpdated(); };
+}
+
+// The splitter's grid belongs to the player's inventory, which outlives this screen.
+void StackManager::OnDisable() {
+    player.GetSplitter().onUpdated = nullptr;
 }
 
 void StackManager::InventoryUpdated() {

@@ -22,7 +22,8 @@ public:
     void DecreaseSplitAmount() { ChangeSplitAmount(splitAmount - 1); }
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void InventoryUpdated();
     void ChangeSplitAmount(int amount);
     void SplitCustom();

@@ -61,5 +61,11 @@ TEST_F(SplitterTest, AForeignOutputGoesToTheBagAndClosingDropsTheRest) {
     EXPECT_EQ(CountCarriedOrDropped("Dirt"), 9);
 }
 
+TEST_F(SplitterTest, TheSplitterGridForgetsAScreenThatIsGone) {
+    Screen().GetObject().Destroy();
+    driver->RunFrames(1);
+    EXPECT_FALSE(GetInventory().GetSplitter().onUpdated);
+}
+
 }  // namespace
 }  // namespace brindlecot
