@@ -13,6 +13,12 @@ namespace brindlecot {
 inline constexpr std::array kAllSides{FacingDirect::FRONT, FacingDirect::BACK, FacingDirect::UP,
                                       FacingDirect::DOWN,  FacingDirect::LEFT, FacingDirect::RIGHT};
 
+/// One of the six, not NULL_. Only then can the side's value index a table with a place for each side.
+static_assert(static_cast<std::size_t>(FacingDirect::NULL_) == kAllSides.size());
+constexpr bool IsSide(FacingDirect side) {
+    return static_cast<std::size_t>(side) < kAllSides.size();
+}
+
 /// The four of them that lie on the cell's own layer.
 inline constexpr std::array kFlatSides{FacingDirect::UP, FacingDirect::DOWN, FacingDirect::LEFT,
                                        FacingDirect::RIGHT};

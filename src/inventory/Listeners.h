@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/Site.h"
 #include "core/interfaces/ItemExchange.h"
 #include "engine/scene/Handle.h"
 
@@ -40,8 +41,13 @@ private:
 template <class Puller>
 class PullerList {
 public:
-    void Add(Puller& puller, FacingDirect key) { pullers[static_cast<std::size_t>(key)] = puller; }
-    void Remove(FacingDirect key) { pullers[static_cast<std::size_t>(key)] = {}; }
+    /// Only a side can be a key: a puller under no side would be told of news from nowhere.
+    void Add(Puller& puller, FacingDirect key) {
+        if (IsSide(key)) pullers[static_cast<std::size_t>(key)] = puller;
+    }
+    void Remove(FacingDirect key) {
+        if (IsSide(key)) pullers[static_cast<std::size_t>(key)] = {};
+    }
 
     /// `Tell(&IItemPuller::ItemAdded)`: each is given the key it is under.
     void Tell(void (Puller::*news)(FacingDirect)) const {
@@ -55,7 +61,7 @@ public:
     }
 
 private:
-    std::array<Handle<Puller>, kEnumNames<FacingDirect>.size()> pullers;
+    std::array<Handle<Puller>, kAllSides.size()> pullers;
 };
 
 using ItemPushers = PusherList<IItemPusher>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <functional>
 #include <string_view>
@@ -11,11 +12,12 @@
 
 namespace brindlecot {
 
-/// An extracting pipe pulls from each of its six sides on a timer of this name.
+/// An extracting pipe pulls from each of its six sides on a timer of this name. No side has none.
 constexpr std::string_view GetPullTimerName(FacingDirect side) {
-    constexpr std::string_view kNames[] = {"PullOnTickDOWN",  "PullOnTickUP",    "PullOnTickLEFT",
-                                           "PullOnTickRIGHT", "PullOnTickFRONT", "PullOnTickBACK"};
-    return kNames[static_cast<std::size_t>(side)];
+    constexpr std::array<std::string_view, kAllSides.size()> kNames = {"PullOnTickDOWN",  "PullOnTickUP",
+                                                                       "PullOnTickLEFT",  "PullOnTickRIGHT",
+                                                                       "PullOnTickFRONT", "PullOnTickBACK"};
+    return IsSide(side) ? kNames[static_cast<std::size_t>(side)] : std::string_view{};
 }
 
 /// The repeating timers with which a block pulls from its sides, one a side, and which of them run.
@@ -24,18 +26,19 @@ public:
     /// A side that is already pulling keeps its timer rather than start it again. Started again, it would
     /// pull at once, so that a pipe woken by a faster neighbour would pull at the neighbour's pace, not its
     /// own; a side that can no longer pull stops at its next tick.
-    bool IsPulling(FacingDirect side) const { return pulling[Index(side)]; }
+    bool IsPulling(FacingDirect side) const { return IsSide(side) && pulling[Index(side)]; }
 
-    /// Starts the side's timer, which pulls at once.
+    /// Starts the side's timer, which pulls at once. There is nothing to pull from on no side.
     void Start(Component& owner, FacingDirect side, std::string_view timer, double period,
                std::function<void()> pull) {
+        if (!IsSide(side)) return;
         pulling[Index(side)] = true;
         owner.StartRepeatingTimer(timer, 0, period, std::move(pull));
     }
 
     void Stop(Component& owner, FacingDirect side, std::string_view timer) {
         owner.CancelTimer(timer);
-        pulling[Index(side)] = false;
+        if (IsSide(side)) pulling[Index(side)] = false;
     }
 
 private:

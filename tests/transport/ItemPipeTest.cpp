@@ -2,6 +2,7 @@
 #include "support/PipeTest.h"
 #include "transport/ExportPipe.h"
 #include "transport/FilterPipe.h"
+#include "world/PullTimers.h"
 
 namespace brindlecot {
 namespace {
@@ -166,6 +167,27 @@ TEST_F(ItemPipeTest, TheAllSidesVariantPullsFromEveryNeighbourAndPushesOnward) {
     Fill(kPipe.Toward(LEFT), "Dirt", 3);
     Run(8s);
     EXPECT_EQ(In(LEFT, "Dirt") + CountAt(kPipe, "Dirt"), 0);
+}
+
+TEST_F(ItemPipeTest, NoSideIsPulledFromOrToldOfNewUnits) {
+    Place("Basic Extracting Pipe", kPipe);
+    Settle();
+    auto& pipe = BlockAt<ExportPipe>(kPipe);
+    PullTimers pulls;
+    pulls.Start(pipe, NULL_, "PullOnTickNowhere", 1, [] {});
+    EXPECT_FALSE(pipe.HasTimer("PullOnTickNowhere"));
+    EXPECT_FALSE(pulls.IsPulling(NULL_));
+    EXPECT_EQ(GetPullTimerName(NULL_), "");
+
+    struct Listener : Tracked, IItemPuller {
+        void ItemAdded(FacingDirect key) override { keys.push_back(key); }
+        std::vector<FacingDirect> keys;
+    } listener;
+    ItemPullers pullers;
+    pullers.Add(listener, NULL_);
+    pullers.Add(listener, UP);
+    pullers.Tell(&IItemPuller::ItemAdded);
+    EXPECT_THAT(listener.keys, ElementsAre(UP));
 }
 
 }  // namespace
