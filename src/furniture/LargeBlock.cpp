@@ -9,8 +9,8 @@ namespace brindlecot {
 
 void LargeBlock::TakeRecord() {
     const SavableLargeBlock* saved = FindRecord(&SavableBlocks::largeBlockDictionary);
-    const bool facesRight = saved ? saved->scale.x >= 0 : GetWorld().links.player->IsFacingRight();
-    Face(facesRight ? 1 : -1);
+    const int direction = saved ? (saved->scale.x >= 0 ? 1 : -1) : GetWorld().NewLargeBlockDirection();
+    Face(static_cast<float>(direction));
 }
 
 void LargeBlock::Face(float direction) {

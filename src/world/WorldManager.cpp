@@ -118,9 +118,12 @@ void WorldManager::InitialiseComplexBlocks(Site site, bool fromFile) {
 }
 
 bool WorldManager::CheckSpawnLargeBlock(Site site, const LargeBlockBase& block) const {
-    const int direction = !links.player || links.player->IsFacingRight() ? 1 : -1;
-    return std::ranges::none_of(OtherCells(site, block, direction),
+    return std::ranges::none_of(OtherCells(site, block, NewLargeBlockDirection()),
                                 [this](Site other) { return CheckSpaceAvailable(other); });
+}
+
+int WorldManager::NewLargeBlockDirection() const {
+    return !links.player || links.player->IsFacingRight() ? 1 : -1;
 }
 
 void WorldManager::SetUp(Site site, BlockBehaviour behaviour, bool fromFile) {

@@ -86,6 +86,9 @@ public:
 
     /// Whether the other cells of a large block are free, toward the side the player faces.
     bool CheckSpawnLargeBlock(Site site, const LargeBlockBase& block) const;
+    /// Along x, 1 or -1: the way a large block placed now extends, which is the way the player faces, and
+    /// to the right with no player to face.
+    int NewLargeBlockDirection() const;
 
     /// Queues a drop for the end of the frame. Nothing for the empty item, or once the world shuts down.
     void SpawnDropObject(const ItemBase& item, float metaData, int quantity, Vec2 position, int layer);

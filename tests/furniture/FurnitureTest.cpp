@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "environment/WeatherManager.h"
 #include "furniture/Door.h"
+#include "player/Player.h"
 #include "support/GameTest.h"
 
 namespace brindlecot {
@@ -51,6 +52,19 @@ TEST_F(FurnitureTest, RemovingEitherEndFreesBothCells) {
             EXPECT_TRUE(LargeBlockRecords().empty());
         }
     }
+}
+
+TEST_F(FurnitureTest, ANewBedLiesTheWayThePlayerFacesOrToTheRightWithNoPlayer) {
+    Player::instance->Flip();
+    Place("Bed", Cell{2, 2});
+    Settle();
+    EXPECT_EQ(NameAt(Cell{1, 2}), "Bed");
+
+    const Handle<IPlayerBody> player = std::exchange(GetWorld().links.player, {});
+    Place("Bed", Cell{6, 2});
+    Settle();
+    GetWorld().links.player = player;
+    EXPECT_EQ(NameAt(Cell{7, 2}), "Bed");
 }
 
 TEST_F(FurnitureTest, ABedSleepsOnlyAtNightAndInTheOpen) {
