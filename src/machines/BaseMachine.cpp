@@ -94,7 +94,7 @@ void BaseMachine::CheckFit(const MachineRecipeBase& recipe) const {
                       std::ssize(recipe.altItems) < machineBase->outputAmount;
     if (fits || recipe.altFunctionRecipe) return;
     Log::Error("Machine Recipe will not fit in machine!! Idiots!!{} Recipe: {}", machineBase->itemName,
-               recipe.finalItem.item->itemName);
+               recipe.name);
 }
 
 void BaseMachine::CheckIfShouldProcess() {

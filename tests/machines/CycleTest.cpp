@@ -1,3 +1,4 @@
+#include "engine/platform/Log.h"
 #include "machines/MachineTest.h"
 #include "support/ScreenCheck.h"
 
@@ -164,6 +165,18 @@ TEST_F(MachineTest, EveryPlainRecipeOfEveryMachineFitsAndRuns) {
             EXPECT_THAT(Outputs(), ElementsAre(recipe.finalItem));
         }
     }
+}
+
+TEST_F(MachineTest, ARecipeWithMoreIngredientsThanTheMachineHasSlotsIsNamedInTheLog) {
+    auto& recipes = const_cast<MachineBase&>(*Item("Basic Crusher").As<MachineBase>()).recipes;
+    const std::vector<ItemAndAmount> ingredients = recipes[1].recipeItems;
+    recipes[1].recipeItems.push_back(Units("Dirt"));
+    const Log::Capture log;
+    Build("Basic Crusher");
+    recipes[1].recipeItems = ingredients;
+    EXPECT_THAT(log.lines,
+                ElementsAre("error: Machine Recipe will not fit in machine!! Idiots!!Basic Crusher "
+                            "Recipe: crushing 1"));
 }
 
 }  // namespace

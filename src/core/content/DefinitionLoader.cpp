@@ -89,7 +89,9 @@ private:
 
     void ReadRecipeTables() {
         for (EntryReader& reader : Open(DataFiles::kMachineRecipes, "table")) {
-            reader.ReadAll(references.recipeTables[reader.GetName()].emplace_back());
+            std::vector<MachineRecipeBase>& table = references.recipeTables[reader.GetName()];
+            reader.ReadAll(table.emplace_back());
+            table.back().name = fmt::format("{} {}", reader.GetName(), table.size() - 1);
         }
         loaded.handRecipes = {.sieve = GetTable("sieving"),
                               .crucible = GetTable("hand melting").front(),

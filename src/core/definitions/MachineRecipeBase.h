@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/definitions/ItemAndAmount.h"
@@ -8,6 +9,8 @@ namespace brindlecot {
 
 /// One job that a machine can do.
 struct MachineRecipeBase {
+    /// For messages to whoever authors the recipes: its table and its number there, counted from 0.
+    std::string name;
     float timeMultiplier = 1;
     float powerMultiplier = 1;
     std::vector<ItemAndAmount> recipeItems;

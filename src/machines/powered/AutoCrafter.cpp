@@ -16,6 +16,7 @@ std::optional<MachineRecipeBase> ConvertRecipeToMachineRecipe(int itemID) {
     const RecipeBase* recipe = item ? GetData().GetRecipeByName(item->itemName) : nullptr;
     if (!recipe) return std::nullopt;
     MachineRecipeBase converted;
+    converted.name = "TempMachineRecipe " + item->itemName;
     converted.recipeItems = recipe->recipeItems;
     converted.finalItem = {item, recipe->finalItem.amount, item->metaData};
     return converted;
