@@ -12,16 +12,15 @@ namespace {
 
 void TryReplaceTool(const ItemBase& tool) {
     PlayerInventory& inventory = GetInventory();
-    for (InventoryScript* grid : {&inventory.GetBag(), &inventory.GetToolbar()}) {
-        const int slot = grid->FindItemSlot(tool.itemID, 0, false);
-        if (slot == SlotStore::kNoSlot) continue;
-        const float wear = (*grid)[slot].metaData;
-        grid->UseItemInSlot(slot);
-        inventory.GetToolbar().AddItem(tool.itemID, inventory.GetActiveSlot(),
-                                       wear == 0 ? tool.metaData : wear);
-        GetWorld().links.sounds->PlayPickup(GetWorld().links.player->GetPosition());
-        return inventory.RefreshHeldItem();
-    }
+    const InventoryType holder = inventory.GetBag().FindItemInMainInventories(tool, 0, false);
+    if (holder == InventoryType::STANDARD) return;
+    InventoryScript& grid = holder == InventoryType::MAIN ? inventory.GetBag() : inventory.GetToolbar();
+    const int slot = grid.FindItemSlot(tool.itemID, 0, false);
+    const float wear = grid[slot].metaData;
+    grid.UseItemInSlot(slot);
+    inventory.GetToolbar().AddItem(tool.itemID, inventory.GetActiveSlot(), wear == 0 ? tool.metaData : wear);
+    GetWorld().links.sounds->PlayPickup(GetWorld().links.player->GetPosition());
+    inventory.RefreshHeldItem();
 }
 
 }  // namespace
