@@ -10,9 +10,6 @@ namespace brindlecot {
 
 namespace {
 
-constexpr double kAnnounceDelay = 0.5;
-constexpr double kSetUpDelay = 0.2;
-
 /// The cells of a large block besides its own, when it extends toward +x (1) or -x (-1).
 std::vector<Site> OtherCells(Site origin, const LargeBlockBase& block, int direction) {
     std::vector<Site> sites;

@@ -23,6 +23,11 @@ class WorldManager final : public Component, public Singleton<WorldManager> {
 public:
     using Layer = OrderedMap<Cell, Tile>;
 
+    /// Seconds from a tile's making to its "Added" name and "TileAdded".
+    static constexpr double kAnnounceDelay = 0.5;
+    /// Seconds from the making of a block that waits for the world to its behaviour.
+    static constexpr double kSetUpDelay = 0.2;
+
     WorldManager(SavedList& save, BlockBehaviourTable behaviours);
 
     /// The live save record of this world.
@@ -45,7 +50,8 @@ public:
     }
 
     /// Makes a tile that is saved with the world and counts as placed; a block already there is removed
-    /// first. Its "Added" name and "TileAdded" follow 0.5 s later. A `liquid` never widens the lit area.
+    /// first. Its "Added" name and "TileAdded" follow kAnnounceDelay later. A `liquid` never widens the lit
+    /// area.
     const Tile& SpawnTile(Site site, const BlockBase& block, bool liquid = false);
 
     /// The same tile, but neither saved nor counted.
@@ -54,8 +60,8 @@ public:
     /// SpawnTile, then the block set-up: what placing a block means.
     const Tile& PlaceBlock(Site site, const BlockBase& block);
 
-    /// The block set-up: gives the tile its behaviour, at once or 0.2 s later, and fills a large block's
-    /// other cells on the side to which its object then faces.
+    /// The block set-up: gives the tile its behaviour, at once or kSetUpDelay later, and fills a large
+    /// block's other cells on the side to which its object then faces.
     void InitialiseComplexBlocks(Site site, bool fromFile);
 
     /// Gives the tile at the site a behaviour, without setting it up.

@@ -24,7 +24,7 @@ public:
     static constexpr const char* kWorldName = "Sandbox";
 
     /// How long after a load the blocks' timers go on, once every block of the load has been set up.
-    static constexpr std::chrono::duration<double> kSetUpDelay = 0.2s;
+    static constexpr std::chrono::duration<double> kSetUpDelay{WorldManager::kSetUpDelay};
 
     Sandbox();
 
@@ -54,8 +54,9 @@ public:
     const Tile& Place(std::string_view blockName, Site site);
     const Tile& Place(std::string_view blockName, Cell cell) { return Place(blockName, Site{cell}); }
 
-    /// Lets the blocks just placed be set up and announced to their neighbours.
-    void Settle() { Run(0.55s); }
+    /// Lets the blocks just placed be set up and announced to their neighbours, with a few frames to spare
+    /// for what falls due on the announcement's own frame.
+    void Settle() { Run(std::chrono::duration<double>(WorldManager::kAnnounceDelay) + 0.05s); }
 
     /// Empty for a free site.
     static std::string NameAt(Site site);
