@@ -29,6 +29,8 @@ public:
     const ItemBase& Item(std::string_view name) const;
 
     std::span<const ItemBase* const> ReturnAllItems() const { return items; }
+    /// How many items the item files define, a template counting once for each item it makes. Nothing in
+    /// play asks.
     int GetNumberOfItems() const { return static_cast<int>(items.size()); }
     /// What the creative list shows under a crafting tab.
     std::vector<const ItemBase*> GetCreativeItems(RecipeCatagory tab) const;

@@ -30,7 +30,8 @@ public:
     SlotStore& GetInputs() { return inputItems; }
     SlotStore::Choice GetIngredientSlots() const { return SlotStore::Choice::Except(machineBase->fuelSlot); }
 
-    /// Opens the window, and wakes the pipes that pull from the machine.
+    /// Opens the window, and tells the pipes that there is something to pull, so that a tap wakes a pipe
+    /// that gave up on this machine.
     bool Interact(const ItemBase& item, float metaData) override;
     void ItemsUpdated() override;
 
