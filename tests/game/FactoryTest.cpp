@@ -77,10 +77,10 @@ TEST_F(FactoryTest, ACrucibleFeedsAThermalGeneratorAndAPumpAnOreWasher) {
     for (const auto& [name, y] : {std::pair{"Pump", 3}, {"Tank", 4}, {"Ore Washer", 5}})
         Place(name, Main(8, y));
     Settle();
-    Face(Main(2, 2), RIGHT);
-    Face(Main(8, 3), UP);
-    Fill(Main(1, 2), "Stone", 2);
-    Fill(Main(8, 5), "Rock Flour", 3);
+    ASSERT_TRUE(Face(Main(2, 2), RIGHT));
+    ASSERT_TRUE(Face(Main(8, 3), UP));
+    ASSERT_TRUE(Fill(Main(1, 2), "Stone", 2));
+    ASSERT_TRUE(Fill(Main(8, 5), "Rock Flour", 3));
 
     Run(60s);
     EXPECT_GT(BlockAt<IElectrical>(Main(5, 2)).CurrentEnergy(), 1000);

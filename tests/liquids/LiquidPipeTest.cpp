@@ -21,7 +21,9 @@ protected:
         for (std::string_view name : names) Place(name, Cell{x++, 2});
         Settle();
         for (Cell cell{0, 2}; cell.x < x; ++cell.x) {
-            if (GetWorld().FindBehaviour<ExportLiquidPipe>({cell})) Face({cell}, RIGHT);
+            if (GetWorld().FindBehaviour<ExportLiquidPipe>({cell})) {
+                EXPECT_TRUE(Face({cell}, RIGHT));
+            }
         }
     }
 };
@@ -68,7 +70,7 @@ TEST_F(LiquidPipeTest, APumpUsesUpLavaButLeavesItWhileItHoldsWater) {
 
 TEST_F(LiquidPipeTest, AnExtractorPullsFromAPumpBesideItAndKeepsItsFacing) {
     Line({"Pump", "Extracting Liquid Pipe", "Tank"});
-    Face({{0, 2}}, UP);
+    ASSERT_TRUE(Face({{0, 2}}, UP));
     SaveAndReload();
     Run(3s);
     ASSERT_EQ(Pipe({0, 2}).AddLiquid(1000, LAVA), 1000);

@@ -28,7 +28,7 @@ TEST_F(CycleTest, IsFedWatchedAndEmptiedByTouch) {
 }
 
 TEST_F(CycleTest, StartsOnlyOnceTheWholeCostIsThere) {
-    Fill(kSite, "Sand", 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", 1));
     Charge(79);
     EXPECT_TRUE(Machine().IsIdle());
     Charge(1);
@@ -38,7 +38,7 @@ TEST_F(CycleTest, StartsOnlyOnceTheWholeCostIsThere) {
 }
 
 TEST_F(CycleTest, ResumesAfterALoadWithTheTimeItHadLeft) {
-    Fill(kSite, "Sand", 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", 1));
     Charge();
     Run(1.5s);
     SaveAndReload();
@@ -50,7 +50,7 @@ TEST_F(CycleTest, ResumesAfterALoadWithTheTimeItHadLeft) {
 }
 
 TEST_F(CycleTest, APauseKeepsTheTimeLeftThroughEditsAndALoad) {
-    Fill(kSite, "Sand", 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", 1));
     Charge(80);
     Run(1s);
     SetInput(0, Units("Sand", 2));
@@ -67,7 +67,7 @@ TEST_F(CycleTest, APauseKeepsTheTimeLeftThroughEditsAndALoad) {
 }
 
 TEST_F(CycleTest, TakingTheIngredientCancelsWithoutARefundAndSwappingItBeginsAnew) {
-    Fill(kSite, "Sand", 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", 1));
     Charge();
     SetInput(0, {});
     RunCycles();
@@ -82,7 +82,7 @@ TEST_F(CycleTest, TakingTheIngredientCancelsWithoutARefundAndSwappingItBeginsAne
 
 TEST_F(CycleTest, ProductsWaitForRoomThroughALoadAndTheUnitsBeyondItFallOut) {
     BlockOutputs();
-    Fill(kSite, "Clay", 2);
+    ASSERT_TRUE(Fill(kSite, "Clay", 2));
     Charge();
     RunCycles(3);
     SaveAndReload();
@@ -104,14 +104,14 @@ TEST_F(CycleTest, APullerThatTakesAtOnceGetsEachProductOnce) {
     };
     auto& puller = GetWorld().GetObject().AddComponent<Greedy>();
     Machine().AddOutput(puller, FacingDirect::UP);
-    Fill(kSite, "Sand", 2);
+    ASSERT_TRUE(Fill(kSite, "Sand", 2));
     Charge();
     RunCycles(3);
     EXPECT_EQ(puller.taken, 2);
 }
 
 TEST_F(CycleTest, ASavedRecipeOrItemThatIsGoneLeavesItIdleWithItsOtherItems) {
-    Fill(kSite, "Sand", 3);
+    ASSERT_TRUE(Fill(kSite, "Sand", 3));
     Charge();
     Records().baseMachineDictionary[kMainLayer][kCell].recipeNum = 9999;
     Records().inputAndOutputMachineDictionary[kMainLayer][kCell].outputItems[0] = {9999, 5, 0};
@@ -122,7 +122,7 @@ TEST_F(CycleTest, ASavedRecipeOrItemThatIsGoneLeavesItIdleWithItsOtherItems) {
 }
 
 TEST_F(CycleTest, RemovalSpillsInputsAndOutputs) {
-    Fill(kSite, "Sand", 3);
+    ASSERT_TRUE(Fill(kSite, "Sand", 3));
     Charge();
     RunCycles();
     GetWorld().RemoveTile(kSite);
@@ -132,7 +132,7 @@ TEST_F(CycleTest, RemovalSpillsInputsAndOutputs) {
 
 TEST_F(CycleTest, RemovalGivesBackWhatAJobWaitingForRoomUsedUp) {
     BlockOutputs();
-    Fill(kSite, "Sand", 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", 1));
     Charge();
     RunCycles();
     ASSERT_TRUE(Machine().GetCycle().HasEnded());

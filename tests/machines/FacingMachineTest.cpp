@@ -10,10 +10,11 @@ class FacingMachineTest : public MachineTest {
 protected:
     static constexpr Site kTarget = kSite.Toward(FacingDirect::RIGHT);
 
-    void BuildFacingTarget(std::string_view name) {
+    [[nodiscard]] testing::AssertionResult BuildFacingTarget(std::string_view name) {
         Build(name);
-        Face(kSite, FacingDirect::RIGHT);
-        Charge();
+        testing::AssertionResult faced = Face(kSite, FacingDirect::RIGHT);
+        if (faced) Charge();
+        return faced;
     }
     static std::string NameOf(int itemID) { return GetData().Item(itemID).itemName; }
 
@@ -38,7 +39,7 @@ TEST_F(FacingMachineTest, NeitherKindWorksBeyondTheLastLayer) {
     for (const char* name : {"Basic Block Breaker", "Basic Block Placer"}) {
         Place(name, front);
         Settle();
-        Face(front, FacingDirect::FRONT);
+        ASSERT_TRUE(Face(front, FacingDirect::FRONT));
         auto& machine = BlockAt<PoweredMachine>(front);
         std::ignore = machine.AddItem(Item("Stone"), FacingDirect::UP, 0);
         std::ignore = machine.AddEnergy(100);
@@ -47,7 +48,7 @@ TEST_F(FacingMachineTest, NeitherKindWorksBeyondTheLastLayer) {
 }
 
 TEST_F(FacingMachineTest, ABreakerWakesForANewBlockAndLeavesItStandingWhileItsOutputIsFull) {
-    BuildFacingTarget("Basic Block Breaker");
+    ASSERT_TRUE(BuildFacingTarget("Basic Block Breaker"));
     BlockOutputs();
     Place("Oak Leaf", kTarget);
     RunCycles(2);
@@ -59,7 +60,7 @@ TEST_F(FacingMachineTest, ABreakerWakesForANewBlockAndLeavesItStandingWhileItsOu
 
 TEST_F(FacingMachineTest, TurningAwayFromTheBlockCancelsTheCycle) {
     Place("Stone", kTarget);
-    BuildFacingTarget("Basic Block Breaker");
+    ASSERT_TRUE(BuildFacingTarget("Basic Block Breaker"));
     Wrench(kSite);
     EXPECT_TRUE(Machine().IsIdle());
     EXPECT_EQ(Energy(), 960);
@@ -71,7 +72,7 @@ TEST_F(FacingMachineTest, ABreakerTakesAWholeBedByItsFootAsOneItem) {
     ASSERT_NE(NameAt(foot), "");
     Place("Basic Block Breaker", foot.Above());
     Settle();
-    Face(foot.Above(), FacingDirect::DOWN);
+    ASSERT_TRUE(Face(foot.Above(), FacingDirect::DOWN));
     std::ignore = BlockAt<IElectrical>(foot.Above()).AddEnergy(1000);
     Run(10s);
     EXPECT_EQ(NameAt(Cell{0, 2}) + NameAt(foot), "");
@@ -85,7 +86,7 @@ TEST_F(FacingMachineTest, StoneBetweenWaterAndLavaIsNeverUsedUp) {
     Place("LavaBlock", Cell{6, 2});
     Place("Basic Block Breaker", stone.Above());
     Settle();
-    Face(stone.Above(), FacingDirect::DOWN);
+    ASSERT_TRUE(Face(stone.Above(), FacingDirect::DOWN));
     std::ignore = BlockAt<IElectrical>(stone.Above()).AddEnergy(1000);
     Run(12.1s);
     EXPECT_EQ(CountAt(stone.Above(), "Stone"), 3);
@@ -105,7 +106,7 @@ TEST_F(FacingMachineTest, AChestBrokenAroundALoadLosesAndDoublesNothing) {
                              Case{"ended with room for a chest", Saved::EndedWithRoomForAChest}}) {
         SCOPED_TRACE(test.name);
         StartFlatWorld();
-        BuildFacingTarget("Basic Block Breaker");
+        ASSERT_TRUE(BuildFacingTarget("Basic Block Breaker"));
         const int chestsOutput = test.saved == Saved::EndedWithRoomForAChest ? 1 : 0;
         if (test.saved >= Saved::EndedWithoutRoom) {
             // The cycle ends on a leaf that finds no room. The chest put in its place finds room only
@@ -120,7 +121,7 @@ TEST_F(FacingMachineTest, AChestBrokenAroundALoadLosesAndDoublesNothing) {
         }
         Place("Oak Chest", kTarget);
         Settle();
-        Fill(kTarget, "Sand", kSand);
+        ASSERT_TRUE(Fill(kTarget, "Sand", kSand));
         if (test.saved == Saved::Running) Run(1s);
         if (test.saved == Saved::EndingAtOnce) driver->Wait(Machine().GetCycle().GetTimeLeft() - 0.05);
         ASSERT_TRUE(Machine().GetCycle().Exists());
@@ -147,7 +148,7 @@ TEST_F(FacingMachineTest, AChestBrokenAroundALoadLosesAndDoublesNothing) {
 }
 
 TEST_F(FacingMachineTest, AFilterIsSetByADragKeptInTheSaveAndClearedByATap) {
-    BuildFacingTarget("Advanced Block Breaker");
+    ASSERT_TRUE(BuildFacingTarget("Advanced Block Breaker"));
     Hold("Sand");
     Tap();
     driver->Drag("toolbar.0", "window.filter");
@@ -166,7 +167,7 @@ TEST_F(FacingMachineTest, AFilterIsSetByADragKeptInTheSaveAndClearedByATap) {
 
 TEST_F(FacingMachineTest, NoBreakerTakesAFluidWhateverItsFilter) {
     Place("Stone", Cell{1, 2});
-    BuildFacingTarget("Advanced Block Breaker");
+    ASSERT_TRUE(BuildFacingTarget("Advanced Block Breaker"));
     BlockAt<BlockBreakerAdv>(kSite).SetItem(Item("WaterBlock"));
     Place("WaterBlock", kTarget);
     RunCycles(2);
@@ -174,8 +175,8 @@ TEST_F(FacingMachineTest, NoBreakerTakesAFluidWhateverItsFilter) {
 }
 
 TEST_F(FacingMachineTest, APlacerRefillsItsTargetAndItsMachineWorksThoughThePlacerIsGone) {
-    BuildFacingTarget("Basic Block Placer");
-    Fill(kSite, "Stone Furnace", 2);
+    ASSERT_TRUE(BuildFacingTarget("Basic Block Placer"));
+    ASSERT_TRUE(Fill(kSite, "Stone Furnace", 2));
     RunCycles(2);
     EXPECT_THAT(Inputs(), ElementsAre(Stack("Stone Furnace", 1)));
     GetWorld().RemoveTile(kTarget);
@@ -203,8 +204,8 @@ TEST_F(FacingMachineTest, APlacerPlacesPlantsAndPoursOnlyWhatMayGoThere) {
         SCOPED_TRACE(test.item + " on " + test.ground);
         GetWorld().RemoveFluidTile(kTarget);
         Place(test.ground, kTarget.Below());
-        BuildFacingTarget("Basic Block Placer");
-        Fill(kSite, test.item, 1);
+        ASSERT_TRUE(BuildFacingTarget("Basic Block Placer"));
+        ASSERT_TRUE(Fill(kSite, test.item, 1));
         RunCycles();
         EXPECT_EQ(NameAt(kTarget), test.placed);
         EXPECT_EQ(Inputs().empty(), !test.placed.empty());

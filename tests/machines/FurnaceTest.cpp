@@ -25,7 +25,7 @@ TEST_F(FurnaceTest, LightsFuelOnlyForACycleAndThenBurnsItToItsEndAndGlows) {
     EXPECT_FALSE(Furnace().isBurning()) << "a log in the fuel slot is no ingredient";
     SetInput(kFuelSlot, Units("Coal", 2));
     const auto dark = LightController::instance->GetLightLevel(kCell.Above());
-    Fill(kSite, "Sand", 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", 1));
     driver->Wait(BurnTime("Coal") / 2);
     SaveAndReload();
     EXPECT_NEAR(Furnace().GetFireLeft(), 0.5, 0.02);
@@ -43,7 +43,7 @@ TEST_F(FurnaceTest, LightsFuelOnlyForACycleAndThenBurnsItToItsEndAndGlows) {
 
 TEST_F(FurnaceTest, AUnitServesEveryCycleThatFitsAndTheNextWaitsForFuel) {
     const int wholeCycles = static_cast<int>(BurnTime("Coal") / 8);
-    Fill(kSite, "Sand", wholeCycles + 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", wholeCycles + 1));
     SetInput(kFuelSlot, Units("Coal"));
     RunCycles(wholeCycles + 2);
     EXPECT_EQ(CountAt(kSite, "Glass"), wholeCycles);
@@ -53,7 +53,7 @@ TEST_F(FurnaceTest, AUnitServesEveryCycleThatFitsAndTheNextWaitsForFuel) {
 }
 
 TEST_F(FurnaceTest, ACycleOutlivingItsFirePausesAndGoesOnWithNewFuel) {
-    Fill(kSite, "Sand", 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", 1));
     SetInput(kFuelSlot, Units("Stick"));
     ASSERT_LT(BurnTime("Stick"), 7);
     Run(20s);
@@ -64,7 +64,7 @@ TEST_F(FurnaceTest, ACycleOutlivingItsFirePausesAndGoesOnWithNewFuel) {
 }
 
 TEST_F(FurnaceTest, PipesNeverFillTheFuelSlot) {
-    Fill(kSite, "Sand", 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", 1));
     EXPECT_FALSE(Furnace().AddItem(Item("Coal"), FacingDirect::UP, 0));
 }
 
@@ -79,7 +79,7 @@ protected:
 TEST_F(WaterMachineTest, TakesOnlyWaterAndOnlyWhatFitsAndPaysForEachDraw) {
     EXPECT_EQ(washer.AddLiquid(500, LiquidType::LAVA), 0);
     EXPECT_EQ(washer.AddLiquid(4500, LiquidType::WATER), 4000);
-    Fill(kSite, "Rock Flour", 2);
+    ASSERT_TRUE(Fill(kSite, "Rock Flour", 2));
     RunCycles(2);
     SaveAndReload();
     EXPECT_THAT(Outputs(), ElementsAre(Stack("Clay", 2)));
@@ -94,7 +94,7 @@ TEST_F(WaterMachineTest, EmptiesABucketForACycleAtOnceAndOtherwiseAfterAMoment) 
     EXPECT_THAT(Inputs(), ElementsAre(Buckets(ItemIds::kClayBucket)));
 
     auto& dry = Build<WaterMachine>("Ore Washer");
-    Fill(kSite, "Sand", 1);
+    ASSERT_TRUE(Fill(kSite, "Sand", 1));
     SetInput(kFuelSlot, Buckets(ItemIds::kIronWaterBucket));
     EXPECT_EQ(dry.CurrentLiquid(), 800);
 }

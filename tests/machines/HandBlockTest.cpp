@@ -77,7 +77,7 @@ TEST_F(HandBlockTest, ACrucibleMeltsFourTimesAsFastWhileTheFurnaceBelowBurns) {
     Offer("Stone", 4);
     auto& furnace = BlockAt<FueledMachine>(kSite.Below());
     furnace.GetInputs().Set(1, Units("Coal"));
-    Fill(kSite.Below(), "Sand", 1);
+    ASSERT_TRUE(Fill(kSite.Below(), "Sand", 1));
     Run(2.2s);
     EXPECT_EQ(Lava(), 250);
     SaveAndReload();
@@ -100,7 +100,7 @@ TEST_F(HandBlockTest, ACrucibleMeltsNoMoreThanItsStoneIsWorthWhenATorchGivesWayT
     Place("Stone Furnace", kSite.Below());
     Settle();
     BlockAt<FueledMachine>(kSite.Below()).GetInputs().Set(1, Units("Coal"));
-    Fill(kSite.Below(), "Sand", 1);
+    ASSERT_TRUE(Fill(kSite.Below(), "Sand", 1));
     Run(3s);
     EXPECT_EQ(Lava(), 500);
 }

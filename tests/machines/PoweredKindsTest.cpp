@@ -26,7 +26,7 @@ TEST_F(AutoCrafterTest, CraftsTheDraggedBlueprintAndRemembersIt) {
     EXPECT_EQ(TextOf("window.needs"), "Each craft takes 1×\u00a0Oak Log.");
     driver->Drag("bag.0", "window.blueprint");
     SaveAndReload();
-    Fill(kSite, "Oak Log", 1);
+    ASSERT_TRUE(Fill(kSite, "Oak Log", 1));
     RunCycles();
     EXPECT_THAT(Outputs(), ElementsAre(RecipeOf("Oak Planks").finalItem));
     EXPECT_EQ(Count("Oak Planks"), 1);
@@ -66,7 +66,7 @@ TEST_F(AutoCrafterTest, AnEndedCycleKeepsItsProductWhateverBecomesOfTheBlueprint
     for (const ItemBase* next : {&Item("Stone Pickaxe"), &ItemBase::Empty()}) {
         BlockOutputs();
         Crafter().Choose(Item("Oak Planks"));
-        Fill(kSite, "Oak Log", 1);
+        ASSERT_TRUE(Fill(kSite, "Oak Log", 1));
         RunCycles();
         Crafter().Choose(*next);
         SaveAndReload();
@@ -77,7 +77,7 @@ TEST_F(AutoCrafterTest, AnEndedCycleKeepsItsProductWhateverBecomesOfTheBlueprint
 
 TEST_F(MachineTest, AnAutoSieveDrawsOnceForEachUnitFromTheRecipesList) {
     Build("Ultimate Auto-Sieve");
-    Fill(kSite, "Gravel", 40);
+    ASSERT_TRUE(Fill(kSite, "Gravel", 40));
     Charge();
     RunCycles(41);
     int units = 0;
@@ -89,7 +89,7 @@ TEST_F(MachineTest, AnAutoSieveDrawsOnceForEachUnitFromTheRecipesList) {
 TEST_F(MachineTest, AFullElectricCrucibleGoesOnWhenLavaIsTakenOut) {
     Build("Ultimate Electric Crucible");
     Records().waterMachineDictionary[kMainLayer][kCell].liquidStored = 19'000;
-    Fill(kSite, "Stone", 4);
+    ASSERT_TRUE(Fill(kSite, "Stone", 4));
     Charge();
     RunCycles(3);
     SaveAndReload();
@@ -103,7 +103,7 @@ TEST_F(MachineTest, AFullElectricCrucibleGoesOnWhenLavaIsTakenOut) {
 TEST_F(MachineTest, AComposterKeepsItsPointsAndCountsAWaitingItemOnce) {
     Build("Basic Electric Composter");
     BlockOutputs();
-    Fill(kSite, "Apple", 3);
+    ASSERT_TRUE(Fill(kSite, "Apple", 3));
     Charge();
     RunCycles(2);
     SaveAndReload();

@@ -47,9 +47,9 @@ TEST_F(ItemPipeTest, AOneWayPipeFeedsOnlyTheSideItFacesAndHasNoTargetBeyondTheLa
     Place("Ultimate One-Way Pipe", kPipe);
     PlaceChests(kPipe, {FRONT, BACK, UP, DOWN, LEFT, RIGHT});
     for (FacingDirect side : kAllSides) {
-        Face(kPipe, side);
+        ASSERT_TRUE(Face(kPipe, side));
         SaveAndReload();
-        Fill(kPipe, "Dirt", 3);
+        ASSERT_TRUE(Fill(kPipe, "Dirt", 3));
         Run(1s);
         EXPECT_EQ(In(side, "Dirt"), 3);
     }
@@ -57,8 +57,8 @@ TEST_F(ItemPipeTest, AOneWayPipeFeedsOnlyTheSideItFacesAndHasNoTargetBeyondTheLa
     const Site inFront{{9, 5}, kFrontLayer};
     Place("Basic One-Way Pipe", inFront);
     Settle();
-    Face(inFront, FRONT);
-    Fill(inFront, "Sand", 2);
+    ASSERT_TRUE(Face(inFront, FRONT));
+    ASSERT_TRUE(Fill(inFront, "Sand", 2));
     Run(3s);
     GetWorld().RemoveTile(inFront);
     Run(0.1s);
@@ -70,7 +70,7 @@ TEST_F(ItemPipeTest, ASplitPipeSharesEvenlyBetweenThePairTheWrenchChose) {
     PlaceChests(kPipe, {FRONT, BACK, UP, DOWN, LEFT, RIGHT});
     for (const auto& [first, second] :
          {std::pair{LEFT, RIGHT}, std::pair{UP, DOWN}, std::pair{FRONT, BACK}}) {
-        Fill(kPipe, "Dirt", 10);
+        ASSERT_TRUE(Fill(kPipe, "Dirt", 10));
         Run(10s);
         EXPECT_EQ(In(first, "Dirt"), 5);
         EXPECT_EQ(In(second, "Dirt"), 5);
@@ -86,7 +86,7 @@ TEST_F(ItemPipeTest, ASplitPipeFeedsEitherOutputAloneWhenTheOtherIsFull) {
         auto& chest = BlockAt<IItemInput>(kPipe.Toward(full));
         while (!chest.IsFullWithItem(Item("Gravel").itemID, 0))
             ASSERT_TRUE(chest.AddItem(Item("Gravel"), UP, 0));
-        Fill(kPipe, "Dirt", 10);
+        ASSERT_TRUE(Fill(kPipe, "Dirt", 10));
         Run(12s);
         EXPECT_EQ(In(open, "Dirt"), 10) << "with the " << EnumName(full) << " chest full";
         for (FacingDirect side : {LEFT, RIGHT}) GetWorld().RemoveTile(kPipe.Toward(side));
@@ -105,7 +105,7 @@ TEST_F(ItemPipeTest, AFilterSetInItsWindowBeatsAnEarlierOpenSideAndShutsOutOther
     SaveAndReload();
 
     for (const char* name : {"Sand", "Dirt"}) {
-        Fill(filter, name, 1);
+        ASSERT_TRUE(Fill(filter, name, 1));
         Run(2s);
     }
     EXPECT_EQ(CountAt(filter.Toward(RIGHT), "Sand"), 1);
@@ -115,11 +115,11 @@ TEST_F(ItemPipeTest, AFilterSetInItsWindowBeatsAnEarlierOpenSideAndShutsOutOther
 TEST_F(ItemPipeTest, AnExtractingPipeEmptiesAChestOfSeveralKindsButNotTheOneItFaces) {
     Place("Ultimate Extracting Pipe", kPipe);
     Settle();
-    Face(kPipe, RIGHT);
+    ASSERT_TRUE(Face(kPipe, RIGHT));
     PlaceChests(kPipe, {LEFT, RIGHT});
-    Fill(kPipe.Toward(LEFT), "Dirt", 150);
-    Fill(kPipe.Toward(LEFT), "Sand", 5);
-    Fill(kPipe.Toward(RIGHT), "Stone", 5);
+    ASSERT_TRUE(Fill(kPipe.Toward(LEFT), "Dirt", 150));
+    ASSERT_TRUE(Fill(kPipe.Toward(LEFT), "Sand", 5));
+    ASSERT_TRUE(Fill(kPipe.Toward(RIGHT), "Stone", 5));
     Run(25s);
     EXPECT_THAT((std::array{In(RIGHT, "Dirt"), In(RIGHT, "Sand"), In(RIGHT, "Stone")}),
                 ElementsAre(150, 5, 5));
@@ -131,10 +131,10 @@ TEST_F(ItemPipeTest, AHopperPullsFromAHopperAboveWhateverThatOneFaces) {
     for (Site site : {kPipe, upper}) Place("Hopper", site);
     Place("Oak Chest", upper.Above());
     PlaceChests(kPipe, {DOWN});
-    Face(kPipe, DOWN);
-    Face(upper, LEFT);
+    ASSERT_TRUE(Face(kPipe, DOWN));
+    ASSERT_TRUE(Face(upper, LEFT));
     Run(3s);
-    Fill(upper.Above(), "Dirt", 4);
+    ASSERT_TRUE(Fill(upper.Above(), "Dirt", 4));
     Run(10s);
     EXPECT_EQ(In(DOWN, "Dirt"), 4);
 }
@@ -144,7 +144,7 @@ TEST_F(ItemPipeTest, AHopperBrokenByTheBreakerItMakesRoomInDropsWhatItTook) {
     Place("Basic Block Breaker", above);
     Place("Stone", kPipe);
     Settle();
-    Face(above, DOWN);
+    ASSERT_TRUE(Face(above, DOWN));
     auto& breaker = BlockAt<BlockBreaker>(above);
     for (int slot = 0; slot < breaker.GetOutputs().GetSize(); ++slot)
         breaker.GetOutputs().Set(slot, {&Item("Sand"), 1, 0});
@@ -164,7 +164,7 @@ TEST_F(ItemPipeTest, TheAllSidesVariantPullsFromEveryNeighbourAndPushesOnward) {
     Place("Bin", kPipe.Toward(RIGHT));
     GetWorld().SpawnTile(kPipe, *GetData().GetBlockByName("Basic Item Pipe"));
     GetWorld().AddBehaviour<ExportPipe>(kPipe).Init();
-    Fill(kPipe.Toward(LEFT), "Dirt", 3);
+    ASSERT_TRUE(Fill(kPipe.Toward(LEFT), "Dirt", 3));
     Run(8s);
     EXPECT_EQ(In(LEFT, "Dirt") + CountAt(kPipe, "Dirt"), 0);
 }
