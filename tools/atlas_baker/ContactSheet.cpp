@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "atlas_baker/ArtDocument.h"
@@ -12,12 +13,24 @@ namespace {
 
 constexpr int kColumns = 12;
 constexpr int kPitch = 128;
+constexpr float kSpriteSide = 96;
+constexpr float kSpriteLeft = 16;
+constexpr float kSpriteTop = 8;
 
-std::string LabelledSprite(const std::string& name, int place) {
+/// The sprite is fitted into its cell's square and clipped to its own box, as the atlas clips it: what a
+/// sheet draws beyond its view box never reaches the game.
+std::string LabelledSprite(const Symbol& symbol, int place) {
+    const float scale = kSpriteSide / std::max(symbol.size.x, symbol.size.y);
+    const float width = symbol.size.x * scale;
+    const float height = symbol.size.y * scale;
     return fmt::format(
-        R"svg(<g transform="translate({1} {2})"><use href="#{0}" x="16" y="8" width="96" height="96"/>)svg"
+        R"svg(<g transform="translate({1} {2})">)svg"
+        R"svg(<svg x="{3}" y="{4}" width="{5}" height="{6}" viewBox="0 0 {7} {8}" overflow="hidden">)svg"
+        R"svg(<use href="#{0}" width="{7}" height="{8}"/></svg>)svg"
         R"(<text x="64" y="119" font-family="sans-serif" font-size="10" text-anchor="middle">{0}</text></g>)",
-        name, place % kColumns * kPitch, place / kColumns * kPitch);
+        symbol.name, place % kColumns * kPitch, place / kColumns * kPitch,
+        kSpriteLeft + (kSpriteSide - width) / 2, kSpriteTop + (kSpriteSide - height) / 2, width, height,
+        symbol.size.x, symbol.size.y);
 }
 
 }  // namespace
@@ -30,7 +43,7 @@ void WriteContactSheet(const ArtDocument& document, const std::string& filter,
     for (const Symbol& symbol : document.GetSymbols()) {
         if (std::regex_search(symbol.name, pattern) ||
             std::regex_search(symbol.sheet.filename().string(), pattern)) {
-            sheet += LabelledSprite(symbol.name, count++);
+            sheet += LabelledSprite(symbol, count++);
         }
     }
     std::string svg = document.ToSvg();
