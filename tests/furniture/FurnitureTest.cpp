@@ -126,9 +126,12 @@ TEST_F(FurnitureTest, ADoorSwingsOncePerLockOutAndStaysAsItWasLeft) {
     EXPECT_TRUE(IsSolid({2.4f, 3}));
 }
 
+// The door waits out the lock-out of its placing first, so that the touch that opens it does open it.
 TEST_F(FurnitureTest, ADoorDoesNotShutOnThePlayer) {
     Place("Oak Door", Cell{2, 2});
+    Run(0.5s);
     Use({2, 2});
+    ASSERT_TRUE(BlockAt<Door>(Cell{2, 2}).IsOpen());
     dynamic_cast<Component&>(*GetWorld().links.player).GetObject().SetPosition({1.6f, 2.55f});
     Run(0.5s);
     Use({2, 2});
