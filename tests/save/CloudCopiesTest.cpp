@@ -24,10 +24,13 @@ class CloudCopiesTest : public SaveTest {
 protected:
     CloudCopiesTest() { Worlds().SetWorldList(list); }
 
+    /// Fails the test unless the cloud answers that it has the copy: a copy that never arrived would leave
+    /// nothing for the pull to refuse or bring back, and the checks after it would hold on nothing.
     void PutInCloud(const std::string& name, const std::string& bytes) {
-        services.GetCloudSaves().Commit({name}, bytes,
-                                        [](auto status) { EXPECT_EQ(status, ServiceStatus::Success); });
+        const auto answer = std::make_shared<std::optional<ServiceStatus>>();
+        services.GetCloudSaves().Commit({name}, bytes, [answer](ServiceStatus status) { *answer = status; });
         RunFrames(3);
+        EXPECT_EQ(*answer, ServiceStatus::Success) << "the copy of " << name;
     }
 
     void PutInCloud(const std::string& name, float playTime) {
