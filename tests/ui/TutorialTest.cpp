@@ -43,6 +43,8 @@ TEST_F(TutorialTest, OffersNoSaveForAWorldThatIsNotKept) {
     Enter();
     EXPECT_TRUE(IsShown("hud.pause"));
     EXPECT_FALSE(IsShown("hud.save"));
+    StartNewSurvivalWorld();
+    EXPECT_TRUE(IsShown("hud.save")) << "a world that is kept offers it";
 }
 
 TEST_F(TutorialTest, CanBePlayedThroughByTouchAndLeavesThePlayersWorldsAlone) {
