@@ -146,7 +146,6 @@ TEST_F(HudTest, TheCreativeTooltipGoesWhileTheBagIsOpen) {
     EXPECT_EQ(note.GetAlpha(), 1);
 }
 
-// Frames of another length than the driver's, so that the figure can only come from the frames themselves.
 TEST_F(HudTest, TheClockFollowsTheHourWhenItIsSet) {
     for (const auto& [hour, shown] : {std::pair{13, "1 : 00 PM"}, {7, "7 : 00 AM"}, {0, "12 : 00 AM"}}) {
         WeatherManager::instance->SetTime(hour);
@@ -155,6 +154,7 @@ TEST_F(HudTest, TheClockFollowsTheHourWhenItIsSet) {
     }
 }
 
+// Frames of another length than the driver's, so that the figure can only come from the frames themselves.
 TEST_F(HudTest, TheFrameTimeSettlesAtTheLengthOfTheFrames) {
     GetEngine().GetScenes().GetActiveScene()->CreateWith<FPSDisplay>("FrameTime");
     for (int frame = 0; frame < 100; ++frame) GetEngine().RunFrame(1.0 / 30);
