@@ -16,7 +16,6 @@ protected:
         if (faced) Charge();
         return faced;
     }
-    static std::string NameOf(int itemID) { return GetData().Item(itemID).itemName; }
 
     /// The name of the item that an open window's cell shows.
     std::string ShownIn(std::string_view id) {

@@ -16,7 +16,6 @@ protected:
         Hold(itemName, taps);
         for (int i = 0; i < taps; ++i) Tap();
     }
-    static std::string NameOf(int itemID) { return GetData().Item(itemID).itemName; }
     static float Lava() { return BlockAt<Crucible>(kSite).GetLiquid(); }
     static float Water() { return BlockAt<Barrel>(kSite).GetWater(); }
     /// Without the time that touches take.

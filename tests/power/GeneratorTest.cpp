@@ -89,7 +89,7 @@ TEST_F(GeneratorTest, AnEmptiedBucketThatFindsNoSlotFallsIntoTheWorld) {
     StartWorld(world);
     Burner().ItemsUpdated();
     Run(0.1s);
-    EXPECT_EQ(CountDropped(GetData().Item(ItemIds::kIronBucket).itemName), 1);
+    EXPECT_EQ(CountDropped(NameOf(ItemIds::kIronBucket)), 1);
     EXPECT_EQ(Burner().GetInputs()[0].amount, 1);
 }
 

@@ -87,6 +87,8 @@ public:
     }
 
     static const ItemBase& Item(std::string_view name) { return GetData().Item(name); }
+    /// The name of an item that the code knows by its id.
+    static const std::string& NameOf(int itemID) { return GetData().Item(itemID).itemName; }
 
     /// The stacks lying in the world, and how many units of one item they hold.
     static std::vector<ItemAndAmount> Drops();
