@@ -1,4 +1,3 @@
-#include "core/EventManager.h"
 #include "environment/WeatherManager.h"
 #include "environment/creatures/MobManager.h"
 #include "environment/creatures/Skeleton.h"
@@ -98,10 +97,7 @@ TEST_F(CreatureTest, TheSunKillsOnTheSeventhBurnButNotUnderARoof) {
 }
 
 TEST_F(CreatureTest, ThePlayersBlowsKnockBackAndEachKillCountsOnceAndMayDropLoot) {
-    int kills = 0;
-    EventManager::StartListeningWithStringFloat(
-        Events::kTracking, GetWorld(),
-        [&](std::string_view stat, float) { kills += stat == "Killed Skeleton"; });
+    const int& kills = CountTracked("Killed Skeleton");
     BaseMob& struck = SpawnAt(-1.5f);
     Run(0.1s);
     const float before = struck.GetPosition().x;

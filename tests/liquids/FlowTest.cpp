@@ -1,6 +1,5 @@
 #include <random>
 
-#include "core/EventManager.h"
 #include "liquids/LiquidManagerVanter.h"
 #include "support/GameTest.h"
 #include "world/Fluids.h"
@@ -144,10 +143,7 @@ TEST_F(FlowTest, WaterButNotLavaSpringsBetweenTwoSources) {
 }
 
 TEST_F(FlowTest, LavaThatMeetsWaterHardens) {
-    int generated = 0;
-    EventManager::StartListeningWithStringFloat(
-        Events::kTracking, GetWorld(),
-        [&](std::string_view stat, float) { generated += stat == "Cobble Generated"; });
+    const int& generated = CountTracked("Cobble Generated");
     BuildFloor(-1, 9, 5);
     for (int x : {-1, 4, 6, 8}) Build({x, 6});
     Pour(LAVA, {3, 6});

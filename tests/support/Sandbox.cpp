@@ -113,6 +113,14 @@ WidgetInfo Sandbox::ShownWidget(std::string_view widgetId) const {
     throw std::logic_error(fmt::format("no widget \"{}\" is on screen", widgetId));
 }
 
+const int& Sandbox::CountTracked(std::string_view stat) {
+    int& count = tracked[std::string(stat)] = 0;
+    EventManager::StartListeningWithStringFloat(
+        Events::kTracking, GetWorld(),
+        [&count, stat = std::string(stat)](std::string_view raised, float) { count += raised == stat; });
+    return count;
+}
+
 void Sandbox::ShootIfAsked(std::string_view name) {
     if (const char* shots = std::getenv("BRINDLECOT_SHOTS"))
         driver->Shot(std::filesystem::path(shots) / fmt::format("{}.png", name));

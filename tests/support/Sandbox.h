@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +119,10 @@ public:
     /// A widget that must be on screen, with its words; throws when it is not.
     WidgetInfo ShownWidget(std::string_view widgetId) const;
 
+    /// How many times the game raises the stat from now on, for as long as this world runs. Once for a stat
+    /// in each world.
+    const int& CountTracked(std::string_view stat);
+
     /// Keeps the screen as NAME.png in the folder that BRINDLECOT_SHOTS names, when it names one.
     void ShootIfAsked(std::string_view name);
 
@@ -129,6 +134,8 @@ public:
 
 private:
     void Enter(std::shared_ptr<SavedList> world);
+
+    std::map<std::string, int, std::less<>> tracked;
 };
 
 }  // namespace brindlecot
