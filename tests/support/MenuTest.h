@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/scene/SceneManager.h"
@@ -17,6 +18,14 @@ protected:
     /// Lets the config be changed before the first start, so that the app starts once.
     explicit MenuTest(const std::function<void(EngineConfig&)>& configure) {
         configure(config);
+        Restart();
+    }
+
+    /// Starts the app afresh as a new install on a device in that language, with the worlds kept.
+    void InstallOnDeviceIn(const char* language) {
+        driver.reset();
+        std::filesystem::remove_all(config.settingsFolder);
+        config.language = language;
         Restart();
     }
 

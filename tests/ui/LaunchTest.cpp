@@ -8,13 +8,6 @@ namespace {
 
 class LaunchTest : public MenuTest {
 protected:
-    void InstallOnDeviceIn(const char* language) {
-        driver.reset();
-        std::filesystem::remove_all(config.settingsFolder);
-        config.language = language;
-        Restart();
-    }
-
     void ExpectOnlyTheMenu() {
         Run(0.2s);
         EXPECT_EQ(ActiveScene(), Scenes::kMenu);

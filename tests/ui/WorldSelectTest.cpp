@@ -61,9 +61,7 @@ TEST_F(WorldSelectTest, EntriesShowNameModeAndPlayTimeLongestFirst) {
 
 TEST_F(WorldSelectTest, ACardsModeIsSetAsLargeAsItsPlayTimeAndReadFirst) {
     const auto showIn = [&](const char* language) {
-        std::filesystem::remove_all(config.settingsFolder);
-        config.language = language;
-        Restart();
+        InstallOnDeviceIn(language);
         driver->ReachMenu();
         AddWorld("Home");
         Tap("menu.play");
