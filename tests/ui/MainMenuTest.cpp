@@ -85,12 +85,18 @@ TEST_F(MainMenuTest, ChoosingALanguageStoresItAndDrawsANewTip) {
 }
 
 TEST_F(MainMenuTest, TheServicesScreensOpenOnlyWhileSignedIn) {
-    Tap("menu.achievements");
-    Tap("achievements.close");
+    constexpr const char* kScreens[] = {"achievements", "leaderboards"};
+    for (const std::string screen : kScreens) {
+        Tap("menu." + screen);
+        EXPECT_TRUE(IsShown(screen)) << screen;
+        Tap(screen + ".close");
+    }
     GetServices().GetGameService().SignOut();
-    Tap("menu.leaderboards");
-    EXPECT_FALSE(IsShown("leaderboards"));
-    EXPECT_FALSE(GetEngine().GetWidgets().Find("menu.leaderboards")->IsTouchable());
+    for (const std::string screen : kScreens) {
+        Tap("menu." + screen);
+        EXPECT_FALSE(IsShown(screen)) << screen;
+        EXPECT_FALSE(GetEngine().GetWidgets().Find("menu." + screen)->IsTouchable()) << screen;
+    }
 }
 
 TEST_F(MainMenuTest, ANewMessageReplacesTheShownOneAndGetsItsOwnThreeSeconds) {
