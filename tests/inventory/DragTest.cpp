@@ -81,9 +81,12 @@ TEST_F(DragTest, StacksUnderTheFingersAreInTheSaveEvenWithNoSlotLeft) {
     Carry(0, "bag.5", "tab.TOOLS");
     Carry(1, "bag.6", "tab.BASE");
     Bag().Set(6, Units("Gravel"));
+    // The Sand is saved after the last slot, and saved so again before the load has found room for it.
+    SaveAndBeginReload();
     SaveAndReload();
     EXPECT_THAT(Bag()[5], Stack("Dirt", 10));
     EXPECT_EQ(CountCarriedOrDropped("Sand"), 4);
+    EXPECT_EQ(CountCarriedOrDropped("Gravel"), 1);
 }
 
 TEST_F(DragTest, ClosingTheScreenOrLosingFocusPutsAPressedStackBack) {
@@ -93,11 +96,19 @@ TEST_F(DragTest, ClosingTheScreenOrLosingFocusPutsAPressedStackBack) {
     driver->RunFrames(1);
     driver->Blur();
     EXPECT_THAT(Bag()[0], Stack("Dirt", 10));
+    Release(0);
 
-    Carry(1, "bag.0", "toolbar.0");
+    // One that is being dragged stays on the finger.
+    Carry(1, "bag.0", "bag.3");
+    driver->Blur();
+    Release(1);
+    EXPECT_THAT(Bag()[3], Stack("Dirt", 10));
+
+    Carry(1, "bag.3", "toolbar.0");
+    ASSERT_TRUE(Bag().IsEmpty());
     driver->Tap("inventory.close");
     Release(1);
-    EXPECT_THAT(Bag()[0], Stack("Dirt", 10));
+    EXPECT_THAT(Bag()[3], Stack("Dirt", 10));
     EXPECT_EQ(Count("Dirt"), 10);
 }
 

@@ -61,6 +61,15 @@ TEST_F(SplitterTest, AForeignOutputGoesToTheBagAndClosingDropsTheRest) {
     EXPECT_EQ(CountCarriedOrDropped("Dirt"), 9);
 }
 
+// Joining it, the input's units would take on the output's metaData.
+TEST_F(SplitterTest, AnOutputOfOtherMetaDataGoesToTheBagToo) {
+    Splitter().Set(StackManager::kOutput, {&Item("Dirt"), 3, 5});
+    Feed("split.half", "Dirt", 4);
+    EXPECT_THAT(Splitter()[StackManager::kOutput], Stack("Dirt", 2));
+    EXPECT_EQ(Splitter()[StackManager::kOutput].metaData, 0);
+    EXPECT_EQ(Count("Dirt"), 3);
+}
+
 TEST_F(SplitterTest, TheSplitterGridForgetsAScreenThatIsGone) {
     Screen().GetObject().Destroy();
     driver->RunFrames(1);

@@ -117,6 +117,23 @@ TEST_F(StorageTest, AStackLiftedFromAChestIsSavedInItsSlot) {
     EXPECT_THAT(Chest().GetItems()[4], Stack("Dirt", 3));
 }
 
+// A pipe may fill the slot while the finger is away: the slot's record then holds the pipe's units, which
+// the lifted stack must not take the place of.
+TEST_F(StorageTest, AStackLiftedFromASlotThatAPipeRefillsJoinsItAndIsSavedBesideIt) {
+    Push("Dirt", 3);
+    TapBlock(kChest);
+    Carry(0, "window.0", "window.title");
+    Push("Dirt", 1);
+    Release(0);
+    EXPECT_THAT(StacksIn(Chest().GetItems()), ElementsAre(Stack("Dirt", 4)));
+
+    Carry(0, "window.0", "window.title");
+    Push("Dirt", 1);
+    SaveAndReload();
+    EXPECT_THAT(Chest().GetItems()[0], Stack("Dirt", 1));
+    EXPECT_EQ(CountCarriedOrDropped("Dirt"), 4);
+}
+
 TEST_F(StorageTest, StacksSavedBeyondTheLastSlotTakeEmptyOnesOrFallOut) {
     const int slots = static_cast<int>(Chest().GetItems().size());
     SavedList world = FlatWorld();
