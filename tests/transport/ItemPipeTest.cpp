@@ -29,6 +29,26 @@ TEST_F(ItemPipeTest, UnitsGoToTheFirstSideInOrderButNeverBack) {
     EXPECT_TRUE(pipe.IsIdle());
 }
 
+// The push into the chest on the right, and the pull out of the chest on the left, of the tick that moves the
+// first units.
+TEST_F(ItemPipeTest, ATickMovesAsManyUnitsAsThePipesRate) {
+    for (const char* name : {"Elite Item Pipe", "Elite Extracting Pipe"}) {
+        SCOPED_TRACE(name);
+        Place(name, kPipe);
+        Settle();
+        const bool pulls = GetWorld().FindBehaviour<ExportPipe>(kPipe) != nullptr;
+        if (pulls) {
+            ASSERT_TRUE(Face(kPipe, RIGHT));
+        }
+        PlaceChests(kPipe, {pulls ? LEFT : RIGHT});
+        ASSERT_TRUE(Fill(pulls ? kPipe.Toward(LEFT) : kPipe, "Dirt", 20));
+        const auto moved = [&] { return pulls ? CountAt(kPipe, "Dirt") : In(RIGHT, "Dirt"); };
+        for (int frame = 0; frame < 300 && moved() == 0; ++frame) driver->RunFrames(1);
+        EXPECT_EQ(moved(), Item(name).As<ItemTransferBase>()->transferRate);
+        for (Site site : {kPipe, kPipe.Toward(LEFT), kPipe.Toward(RIGHT)}) GetWorld().RemoveTile(site);
+    }
+}
+
 TEST_F(ItemPipeTest, AStuckPipeSleepsRemembersItsSourceAndWakesForANewNeighbour) {
     Place("Basic Item Pipe", kPipe);
     PlaceChests(kPipe, {LEFT});
@@ -77,6 +97,18 @@ TEST_F(ItemPipeTest, ASplitPipeSharesEvenlyBetweenThePairTheWrenchChose) {
         Wrench(kPipe);
         SaveAndReload();
     }
+}
+
+TEST_F(ItemPipeTest, ASplitPipeAlternatesUnitsThatArriveOneAtATimeBeginningOnTheLeft) {
+    Place("Basic Split Pipe", kPipe);
+    PlaceChests(kPipe, {LEFT, RIGHT});
+    std::vector<std::pair<int, int>> shares;
+    for (int unit = 0; unit < 3; ++unit) {
+        ASSERT_TRUE(Fill(kPipe, "Dirt", 1));
+        Run(2s);
+        shares.emplace_back(In(LEFT, "Dirt"), In(RIGHT, "Dirt"));
+    }
+    EXPECT_THAT(shares, ElementsAre(std::pair{1, 0}, std::pair{1, 1}, std::pair{2, 1}));
 }
 
 TEST_F(ItemPipeTest, ASplitPipeFeedsEitherOutputAloneWhenTheOtherIsFull) {
@@ -137,6 +169,18 @@ TEST_F(ItemPipeTest, AHopperPullsFromAHopperAboveWhateverThatOneFaces) {
     ASSERT_TRUE(Fill(upper.Above(), "Dirt", 4));
     Run(10s);
     EXPECT_EQ(In(DOWN, "Dirt"), 4);
+}
+
+TEST_F(ItemPipeTest, TheWrenchTurnsAHopperPastUp) {
+    Place("Hopper", kPipe);
+    Settle();
+    ASSERT_TRUE(Face(kPipe, BACK));
+    std::vector<FacingDirect> facings;
+    for (int turn = 0; turn < 5; ++turn) {
+        Wrench(kPipe);
+        facings.push_back(FacingAt(kPipe));
+    }
+    EXPECT_THAT(facings, ElementsAre(DOWN, LEFT, RIGHT, FRONT, BACK));
 }
 
 TEST_F(ItemPipeTest, AHopperBrokenByTheBreakerItMakesRoomInDropsWhatItTook) {
