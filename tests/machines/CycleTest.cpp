@@ -16,7 +16,9 @@ TEST_F(CycleTest, IsFedWatchedAndEmptiedByTouch) {
     Charge(180);
     Tap();
     driver->Drag("bag.0", "window.0");
-    Run(2s);
+    Run(1s);
+    EXPECT_THAT(TextOf("window.energy"), testing::MatchesRegex("1[56][0-9]/1000BF"));
+    Run(1s);
     EXPECT_THAT(TextOf("window.energy"), testing::MatchesRegex("1[34][0-9]/1000BF"));
     EXPECT_NE(Machine().GetRenderer().GetSprite(), Machine().GetBlock().itemSprite);
     Run(2.1s);
@@ -154,13 +156,17 @@ TEST_F(MachineTest, EveryMachineOpensASoundWindow) {
     }
 }
 
-TEST_F(MachineTest, EveryPlainRecipeOfEveryMachineFitsAndRuns) {
+TEST_F(MachineTest, EveryPlainRecipeOfEveryMachineFitsAndRunsAtItsOwnTimeAndCost) {
     for (const char* name : {"Ultimate Electric Furnace", "Ultimate Crusher"}) {
         for (const MachineRecipeBase& recipe : Item(name).As<MachineBase>()->recipes) {
             SCOPED_TRACE(recipe.recipeItems.front().item->itemName);
-            Build(name);
+            const MachineBase& machine = Build(name).GetMachineBase();
             SetInput(0, recipe.recipeItems.front());
             Charge();
+            EXPECT_EQ(RecordAt(Records().baseMachineDictionary, kSite).processLength,
+                      machine.processTime * recipe.timeMultiplier);
+            EXPECT_EQ(Energy(),
+                      machine.maxPowerStorage - machine.powerUsedPerOperation * recipe.powerMultiplier);
             RunCycles(4);
             EXPECT_THAT(Outputs(), ElementsAre(recipe.finalItem));
         }
