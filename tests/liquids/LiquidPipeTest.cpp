@@ -85,6 +85,16 @@ TEST_F(LiquidPipeTest, AnExtractorPullsFromAPumpBesideItAndKeepsItsFacing) {
     }
 }
 
+TEST_F(LiquidPipeTest, AnExtractorBetweenTwoCruciblesPullsOnlyFromTheOneItDoesNotFace) {
+    Line({"Basic Electric Crucible", "Extracting Liquid Pipe", "Basic Electric Crucible"});
+    for (const auto& [x, lava] : {std::pair{0, 300}, std::pair{2, 1000}})
+        RecordAt(ActiveSave().savableBlocks.waterMachineDictionary, Site{{x, 2}}).liquidStored = lava;
+    SaveAndReload();
+    Run(5s);
+    EXPECT_EQ(Pipe({1, 2}).CurrentLiquid(), 300);
+    EXPECT_EQ(RecordAt(ActiveSave().savableBlocks.waterMachineDictionary, Site{{2, 2}}).liquidStored, 1000);
+}
+
 TEST_F(LiquidPipeTest, ALoadedPipeGoesOnFeedingAGenerator) {
     Line({"Liquid Pipe", "Basic Thermal Generator"});
     ASSERT_EQ(Pipe({0, 2}).AddLiquid(500, LAVA), 500);

@@ -56,6 +56,18 @@ TEST_F(GeneratorTest, ABurnResumesWithTheTimeItHadLeftAndThenTakesTheNextUnit) {
     EXPECT_EQ(Burner().GetPowerStored(), made);
 }
 
+// A step is taken whole while it leaves the store below its capacity, and not at all otherwise.
+TEST_F(GeneratorTest, ABurningGeneratorStopsAWholeStepShortOfFull) {
+    Build("Basic Fuel Generator");
+    const auto& definition = *Burner().GetBlock().As<GeneratorBase>();
+    const float step = definition.energyGeneratedPerTick;
+    RecordAt(ActiveSave().savableBlocks.baseElectricalDictionary, Site{kAt}).totalPower =
+        definition.maxPowerStorage - 2 * step;
+    Feed(Item("Oak Log"));
+    Run(5s);
+    EXPECT_EQ(Burner().GetPowerStored(), definition.maxPowerStorage - step);
+}
+
 TEST_F(GeneratorTest, WhatIsNoFuelBlocksTheSlotAndFallsOutWithTheGenerator) {
     Build("Basic Fuel Generator");
     Feed(Item("Stone"));
