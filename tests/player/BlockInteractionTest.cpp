@@ -60,6 +60,13 @@ TEST_F(BlockInteractionTest, ABlockNeedsReachSupportAndRoom) {
     driver->Tap(kNear);
     EXPECT_EQ(NameAt(kNear), "Dirt");
     EXPECT_EQ(Count("Dirt"), 4);
+
+    const Cell aloft{-2, 4};
+    driver->Tap(aloft);
+    Place("Ladder", Site{aloft, kMainLayer + 1});
+    driver->Tap(aloft);
+    EXPECT_EQ(NameAt(aloft), "Dirt") << "whatever stands behind holds a block up";
+    EXPECT_EQ(Count("Dirt"), 3);
 }
 
 TEST_F(BlockInteractionTest, ABlockWithNothingToStandOnLeavesTheWaterItWasAimedAt) {
@@ -120,6 +127,7 @@ TEST_F(BlockInteractionTest, TheTapThatPlacesAWorkbenchDoesNotOpenItButALaterOne
 }
 
 TEST_F(BlockInteractionTest, SeedsNeedTilledDirtAndTheSaplingPlainDirt) {
+    const int& planted = CountTracked("Pickup Crop");
     Place("Dirt", kNear.Below());
     Hold("Barley Seeds");
     driver->Tap(kNear);
@@ -138,6 +146,7 @@ TEST_F(BlockInteractionTest, SeedsNeedTilledDirtAndTheSaplingPlainDirt) {
     Hold("Barley Seeds");
     driver->Tap(kNear);
     EXPECT_EQ(NameAt(kNear), "Barley Seeds");
+    EXPECT_EQ(planted, 1);
 }
 
 TEST_F(BlockInteractionTest, AHoeHeldOnTillsEachCellItIsDraggedOverAndBreaksNone) {
@@ -146,6 +155,7 @@ TEST_F(BlockInteractionTest, AHoeHeldOnTillsEachCellItIsDraggedOverAndBreaksNone
     Place("Dirt", first);
     Place("Dirt", second);
     Hold("Stone Hoe");
+    const float hunger = Vitals().GetHunger();
     driver->Down(0, first);
     Run(2s);
     driver->Move(0, second);
@@ -155,6 +165,7 @@ TEST_F(BlockInteractionTest, AHoeHeldOnTillsEachCellItIsDraggedOverAndBreaksNone
     EXPECT_EQ(NameAt(first), "Tilled Dirt");
     EXPECT_EQ(NameAt(second), "Tilled Dirt");
     EXPECT_EQ(CountCarriedOrDropped("Dirt"), 0);
+    EXPECT_NEAR(hunger - Vitals().GetHunger(), 0.04, 1e-4) << "each cell costs what a broken block does";
 }
 
 TEST_F(BlockInteractionTest, BucketsPourAndFillAndLavaUsesUpAClayOne) {

@@ -129,6 +129,11 @@ TEST_F(PlayerMovementTest, ACreativePlayerHoversAndIsPutBackFromTheKillZone) {
     Body().Teleport({30, 0});
     Run(4s);
     EXPECT_LT(Distance(Position(), {0.5f, kStanding}), 0.02);
+
+    Body().TakeDamage(3, Position());
+    Vitals().UseHunger(3);
+    EXPECT_EQ(Vitals().GetHealth(), 10);
+    EXPECT_EQ(Vitals().GetHunger(), 10);
 }
 
 TEST_F(PlayerMovementTest, SpreadingTwoFingersZoomsInAsFarAsTheLimit) {

@@ -50,6 +50,8 @@ TEST_F(PlayerVitalsTest, StarvingStopsAtOneHealthAndFoodHealsAgain) {
     Run(40s);
     EXPECT_EQ(Vitals().GetHealth(), 10);
     EXPECT_NEAR(Vitals().GetHunger(), 8.2, 0.01);
+    Vitals().Restore(10, 9.5f);
+    EXPECT_FALSE(Vitals().CanEat()) << "no appetite within half a point of full";
 }
 
 TEST_F(PlayerVitalsTest, ATouchOfLavaBurnsForFiveSeconds) {
@@ -115,10 +117,25 @@ TEST_F(PlayerVitalsTest, ARespawnLandsUnhurtAtTheBedOrTheSpawnPoint) {
     EXPECT_EQ(Vitals().GetHunger(), 5);
 
     // Far longer a fall than the grace after a respawn would last.
+    Vitals().Restore(10, 7);
     EventManager::TriggerEventWithParameter(Events::kSetPlayerSpawn, {4, 40}, kMainLayer);
     DieAndRespawn();
     EXPECT_LT(Distance(Position(), {4, kStanding}), 0.02);
     EXPECT_EQ(Vitals().GetHealth(), 10);
+    EXPECT_EQ(Vitals().GetHunger(), 7) << "only a hunger below half is raised";
+    EXPECT_EQ(ActiveSave().playerSave.health, 10) << "the respawn is saved";
+}
+
+TEST_F(PlayerVitalsTest, TheSecondAfterARespawnIsSpared) {
+    Body().TakeDamage(20, Position());
+    Run(0.5s);
+    driver->Tap("death.respawn");
+    Run(0.5s);
+    Body().TakeDamage(3, Position());
+    EXPECT_EQ(Vitals().GetHealth(), 10);
+    Run(0.6s);
+    Body().TakeDamage(3, Position());
+    EXPECT_EQ(Vitals().GetHealth(), 7);
 }
 
 TEST_F(PlayerVitalsTest, AReloadKeepsPlaceHealthAndHungerAndEvenADeathWithBothAtZeroCountedOnce) {
