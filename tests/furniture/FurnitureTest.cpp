@@ -2,6 +2,7 @@
 #include "core/ItemIds.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
+#include "environment/LightController.h"
 #include "environment/WeatherManager.h"
 #include "furniture/Door.h"
 #include "player/Player.h"
@@ -28,6 +29,7 @@ protected:
     }
 
     static float Hour() { return WeatherManager::instance->GetCurrentTime(); }
+    static bool BlocksLight(Cell cell) { return LightController::instance->BlocksLight({cell}); }
     static auto& LargeBlockRecords() { return ActiveSave().savableBlocks.largeBlockDictionary[kMainLayer]; }
 };
 
@@ -97,6 +99,11 @@ TEST_F(FurnitureTest, ABedSleepsOnlyAtNightAndInTheOpen) {
     Run(3.1s);
     EXPECT_GT(Hour(), 22) << "a fade after the night in bed is no second night";
     EXPECT_THAT(spawnPoints, ElementsAre(Cell{3, 3}));
+
+    SaveAndReload();
+    EXPECT_EQ(Player::instance->GetSpawnPosition(), Cell(3, 3).Centre()) << "a loaded bed claims it again";
+    GetWorld().RemoveTile({{3, 2}});
+    EXPECT_EQ(Player::instance->GetSpawnPosition(), Player::originalSpawnPoint);
 }
 
 TEST_F(FurnitureTest, ABedWithoutItsRecordGoesBackToThePlayer) {
@@ -117,29 +124,36 @@ TEST_F(FurnitureTest, ADoorSwingsOncePerLockOutAndStaysAsItWasLeft) {
     EXPECT_TRUE(IsSolid({2.4f, 3})) << "a door just placed waits before it swings";
     Run(0.5s);
     Use({2, 3});
+    Run(0.25s);
     Use({2, 2});
     EXPECT_EQ(GetEngine().GetAudio().CountPlays("door_open"), 1);
     SaveAndReload();
     EXPECT_FALSE(IsSolid({2.4f, 3}));
+    EXPECT_FALSE(BlocksLight({2, 2}) || BlocksLight({2, 3}));
     Run(0.5s);
     Use({2, 2});
     EXPECT_TRUE(IsSolid({2.4f, 3}));
+    EXPECT_TRUE(BlocksLight({2, 2}) && BlocksLight({2, 3}));
 }
 
 // The door waits out the lock-out of its placing first, so that the touch that opens it does open it.
-TEST_F(FurnitureTest, ADoorDoesNotShutOnThePlayer) {
-    Place("Oak Door", Cell{2, 2});
-    Run(0.5s);
-    Use({2, 2});
-    ASSERT_TRUE(BlockAt<Door>(Cell{2, 2}).IsOpen());
-    dynamic_cast<Component&>(*GetWorld().links.player).GetObject().SetPosition({1.6f, 2.55f});
-    Run(0.5s);
-    Use({2, 2});
-    EXPECT_TRUE(BlockAt<Door>(Cell{2, 2}).IsOpen());
+TEST_F(FurnitureTest, ADoorDoesNotShutOnThePlayerWhoWalksItsLayer) {
+    for (const int layer : {kMainLayer, kMainLayer + 1}) {
+        const Site door{{2, 2}, layer};
+        Place("Oak Door", door);
+        Run(0.5s);
+        BlockAt<Door>(door).Interact(ItemBase::Empty(), 0);
+        ASSERT_TRUE(BlockAt<Door>(door).IsOpen());
+        dynamic_cast<Component&>(*GetWorld().links.player).GetObject().SetPosition({1.6f, 2.55f});
+        Run(0.5s);
+        BlockAt<Door>(door).Interact(ItemBase::Empty(), 0);
+        EXPECT_EQ(BlockAt<Door>(door).IsOpen(), layer == kMainLayer) << layer;
+    }
 }
 
 TEST_F(FurnitureTest, AnOpenHatchLetsBodiesThroughAlsoAfterAReload) {
     Place("Oak Hatch", Cell{2, 4});
+    EXPECT_EQ(FacingAt({{2, 4}}), FacingDirect::LEFT) << "the player stands to its left";
     Turn({2, 4});
     EXPECT_TRUE(IsSolid({2, 3.6f}));
     EXPECT_FALSE(IsSolid({2, 4}));
