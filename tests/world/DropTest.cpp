@@ -11,8 +11,9 @@ using testing::UnorderedElementsAre;
 using DropTest = FlatWorldTest;
 
 TEST_F(DropTest, DropsOfOneKindAtOneSpotInOneFrameBecomeOneObject) {
-    const auto drop = [](const char* name, int amount, float metaData = 0) {
-        GetWorld().SpawnDropObject(Item(name), metaData, amount, {8, 3}, kMainLayer);
+    const auto drop = [](const char* name, int amount, float metaData = 0, Vec2 at = {8, 3},
+                         int layer = kMainLayer) {
+        GetWorld().SpawnDropObject(Item(name), metaData, amount, at, layer);
     };
     drop("Dirt", 1);
     drop("Sand", 2);
@@ -22,9 +23,15 @@ TEST_F(DropTest, DropsOfOneKindAtOneSpotInOneFrameBecomeOneObject) {
     GetWorld().SpawnDropObject(ItemBase::Empty(), 0, 1, {8, 3}, kMainLayer);
     Run(0.1s);
     drop("Dirt", 32);
+    drop("Dirt", 64, 0, {8, 3}, kMainLayer + 1);
+    // Pushed up off the dirt, stone joins the stone nearby; dirt with a spot of its own stays apart.
+    drop("Stone", 1, 0, {9.8f, 3});
+    drop("Stone", 2);
+    drop("Dirt", 128, 0, {9, 3});
     Run(0.1s);
     EXPECT_THAT(Drops(), UnorderedElementsAre(Stack("Dirt", 5), Stack("Sand", 10), Stack("Sand", 16),
-                                              Stack("Dirt", 32)));
+                                              Stack("Dirt", 32), Stack("Dirt", 64), Stack("Stone", 3),
+                                              Stack("Dirt", 128)));
 }
 
 TEST_F(DropTest, ADropRestsOnItsOwnLayerAndOtherwiseFallsIntoTheKillZone) {
