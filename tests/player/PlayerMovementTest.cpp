@@ -24,6 +24,7 @@ TEST_F(PlayerMovementTest, AWalkIsHeardAndHoldsStillOnTheScreen) {
     const auto onScreen = [] {
         return Camera::GetMain()->WorldToScreen(Body().GetObject().GetDrawPosition());
     };
+    const float hunger = Vitals().GetHunger();
     Steer({.move = 1}, 1.5s);
     const Vec2 settled = onScreen();
     for (int frame = 0; frame < 90; ++frame) {
@@ -32,6 +33,7 @@ TEST_F(PlayerMovementTest, AWalkIsHeardAndHoldsStillOnTheScreen) {
     }
     EXPECT_NEAR(Position().x, -3 + 3 * PlayerMovement::m_MaxSpeed, 0.2);
     EXPECT_GE(GetEngine().GetAudio().CountPlays("step_stone"), 10);
+    EXPECT_NEAR(hunger - Vitals().GetHunger(), 3 / 0.02 * 0.0001, 0.0005) << "a little each physics step";
 }
 
 TEST_F(PlayerMovementTest, TheCameraLagsBehindALongFallButKeepsThePlayerInSight) {
@@ -64,11 +66,25 @@ TEST_F(PlayerMovementTest, AJumpClearsOneBlockAndNotTwo) {
 // Frames and physics steps fall in and out of step, so the taps of one frame land at every phase.
 TEST_F(PlayerMovementTest, EveryJumpIsHeardHoweverShortItsTap) {
     constexpr int kTaps = 12;
+    const float hunger = Vitals().GetHunger();
     for (int tap = 0; tap < kTaps; ++tap) {
         Steer({.jump = true}, 1s / 60.0);
         Steer({}, 1.5s);
     }
     EXPECT_EQ(GetEngine().GetAudio().CountPlays("jump"), kTaps);
+    EXPECT_NEAR(hunger - Vitals().GetHunger(), kTaps * 0.02, 1e-4);
+}
+
+TEST_F(PlayerMovementTest, AHitLiftsTheBodyUnlessItIsFalling) {
+    Body().TakeDamage(1, Position() - Vec2{1, 0});
+    EXPECT_NEAR(Steer({}, 1s) - kStanding, 1.2, 0.15);
+
+    Body().Teleport({0, 20});
+    Run(0.15s);
+    const float falling = Body().GetMovement().GetVelocity().y;
+    Body().TakeDamage(1, Position() - Vec2{1, 0});
+    Run(0.05s);
+    EXPECT_LT(Body().GetMovement().GetVelocity().y, falling);
 }
 
 TEST_F(PlayerMovementTest, SingleBlocksAreHoppedWithTheSettingAndStairsAlways) {

@@ -1,5 +1,7 @@
 #include "core/EventManager.h"
 #include "core/StoredSettings.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/widgets/Widgets.h"
 #include "environment/creatures/BaseMob.h"
 #include "environment/creatures/MobManager.h"
 #include "environment/creatures/Skeleton.h"
@@ -61,6 +63,33 @@ TEST_F(PlayerVitalsTest, ATouchOfLavaBurnsForFiveSeconds) {
     Body().Teleport({15, kStanding});
     Run(8s);
     EXPECT_EQ(Vitals().GetHealth(), 3);
+
+    Vitals().Restore(10, 5);
+    Vitals().StartBurning();
+    Run(0.1s);
+    Place("WaterBlock", Cell{15, 2});
+    Run(3s);
+    EXPECT_EQ(Vitals().GetHealth(), 9) << "water puts the fire out";
+}
+
+TEST_F(PlayerVitalsTest, TheHeartsFillByHalves) {
+    const Widget& row = *ShownWidget("vitals.health").widget;
+    const auto shown = [&row] {
+        std::string pips;
+        for (const auto& pip : row.GetChildren()) {
+            const Sprite* sprite = dynamic_cast<const Picture&>(*pip).GetSprite();
+            pips += sprite == Atlas::Get("icon_heart_full")   ? 'F'
+                    : sprite == Atlas::Get("icon_heart_half") ? 'H'
+                                                              : '.';
+        }
+        return pips;
+    };
+    for (const auto& [health, hearts] :
+         {std::pair{4.5f, "FFFFH....."}, {4.8f, "FFFFF....."}, {4.2f, "FFFF......"}}) {
+        Vitals().Restore(health, 5);
+        Run(0.1s);
+        EXPECT_EQ(shown(), hearts) << health;
+    }
 }
 
 TEST_F(PlayerVitalsTest, AStarvingOrBurningPlayerStillDiesInTheKillZone) {
