@@ -221,6 +221,12 @@ TEST(BlockDropsTest, TheToolAndTheBlockDecideWhatFalls) {
     EXPECT_THAT(draw("Gravel", "Stone Hammer"), ElementsAre(Stack("Sand", 1)));
     EXPECT_THAT(draw("SaplingLog", "Stone Axe"), ElementsAre(Stack("Oak Sapling", 2)));
     EXPECT_THAT(draw("Barley SeedsGrown", "Stone Hoe"), testing::Contains(Stack("Barley Seeds", 1)));
+    BlockBase twoWays = *GetData().GetBlockByName("SaplingLog");
+    twoWays.altDropItems.push_back({&GetData().Item("Dirt"), 1, 0});
+    int firsts = 0;
+    for (int i = 0; i < 50; ++i)
+        firsts += BlockDrops::Draw(twoWays, nullptr, false)[0].item->itemName == "Oak Sapling";
+    EXPECT_EQ(firsts, 50) << "the last of several alternatives is never drawn";
 
     const auto wormsIn1800 = [&](const char* tool, bool infected) {
         int worms = 0;

@@ -120,6 +120,16 @@ TEST_F(PlayerMovementTest, ALadderIsClimbedHeldAndSlidDownUnhurt) {
     Run(8s);
     EXPECT_NEAR(Position().y, kStanding, 0.02);
     EXPECT_EQ(Vitals().GetHealth(), 10);
+
+    // Half a second's climb, at 1.4, 1.8 and 3 times the speed of no ladder in particular.
+    for (const auto& [ladder, rise] :
+         {std::pair{"Ladder", 1.69f}, {"Stone Ladder", 2.11f}, {"Diamond Ladder", 3.39f}}) {
+        Fill(ladder, {-3, 2}, {-3, 14});
+        Body().Teleport({-3, kStanding});
+        Run(0.5s);
+        Steer({.jump = true}, 0.5s);
+        EXPECT_NEAR(Position().y - kStanding, rise, 0.05) << ladder;
+    }
 }
 
 TEST_F(PlayerMovementTest, WaterBreaksAFallAndIsLeftOverItsBank) {

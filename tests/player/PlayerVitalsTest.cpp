@@ -102,6 +102,13 @@ TEST_F(PlayerVitalsTest, AStarvingOrBurningPlayerStillDiesInTheKillZone) {
     EXPECT_TRUE(Body().IsDead());
 }
 
+TEST_F(PlayerVitalsTest, TheKillZoneHurtsTwiceASecond) {
+    Vitals().Restore(10, 5);
+    Body().Teleport({40, -50});
+    Run(1.1s);
+    EXPECT_EQ(Vitals().GetHealth(), 7);
+}
+
 TEST_F(PlayerVitalsTest, ARespawnCostsEverythingOrOneOfSeveralStacks) {
     StoredSettings::kDropAllItems.SetOn(false);
     Carry({"Dirt", "Stone"});
@@ -199,8 +206,10 @@ TEST_F(PlayerVitalsTest, ASkinIsWornOnlyOnceConfirmedAndIsRemembered) {
     driver->Tap("skins.close");
     EXPECT_EQ(SkinManager::instance->GetCurrentSkin().productName, worn);
 
+    const int& changes = CountTracked("Skin Changed");
     SkinManager::instance->SetupSkinChangeWindow();
     driver->Tap("skins.confirm");
+    EXPECT_EQ(changes, 1);
     EXPECT_FALSE(SkinManager::instance->IsSkinChangeWindowActive());
     SaveAndReload();
     EXPECT_EQ(SkinManager::instance->GetCurrentSkin().productName, other);
