@@ -121,7 +121,7 @@ TEST_F(PlayerMovementTest, ALadderIsClimbedHeldAndSlidDownUnhurt) {
     EXPECT_NEAR(Position().y, kStanding, 0.02);
     EXPECT_EQ(Vitals().GetHealth(), 10);
 
-    // Half a second's climb, at 1.4, 1.8 and 3 times the speed of no ladder in particular.
+    // Half a second's climb, at 1.4, 1.8 and 3 times the base climbing speed.
     for (const auto& [ladder, rise] :
          {std::pair{"Ladder", 1.69f}, {"Stone Ladder", 2.11f}, {"Diamond Ladder", 3.39f}}) {
         Fill(ladder, {-3, 2}, {-3, 14});
