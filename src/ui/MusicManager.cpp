@@ -1,6 +1,7 @@
 #include "ui/MusicManager.h"
 
 #include "core/Scenes.h"
+#include "core/StoredSettings.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -33,6 +34,7 @@ void MusicManager::OnCreate() {
 
 void MusicManager::OnFirstFrame() {
     Request(Call::SceneLoaded);
+    StoredSettings::Save();
     StartCycle(kFirstWorldSong);
     control.LoadStored();
     // The menus click long before a world's effects manager exists to apply the player's choice.
