@@ -51,11 +51,15 @@ TEST_F(TreeTest, EveryShapeHasATrunkUnderThreeRowsOfLeavesAndShapesVary) {
 
 TEST_F(TreeTest, ASaplingGrowsAfterAReloadAndOnlyCuttingTheTopLogMakesTheLeavesFall) {
     Plant();
+    // The longest growth a sapling can draw, which its last second completes.
+    Records().begin()->second.growthTime = static_cast<float>(oak.maxGrowTime - 1);
     SaveAndReload();
-    driver->Wait(oak.maxGrowTime);
-    const int leaves = CountTiles("Oak Leaf");
+    driver->Wait(oak.maxGrowTime - 0.5);
+    const int leaves = CountTiles("Oak Leaf") - 1;
     ASSERT_GT(leaves, 0);
 
+    // A leaf broken off goes from the record, which would otherwise no longer fit the crown.
+    GetWorld().RemoveTile({TopLog().Above()});
     SaveAndReload();
     const Cell top = TopLog();
     GetWorld().RemoveTile({kFoot});
@@ -94,7 +98,10 @@ TEST_F(TreeTest, ASilkWormSpreadsThroughTheCrownAlsoAfterAReload) {
     auto& leaf = BlockAt<Leaf>(TopLog().Above());
     EXPECT_TRUE(leaf.Interact(Item("Silk Worm"), 0));
     EXPECT_FALSE(leaf.Interact(Item("Silk Worm"), 0));
-    Run(51s);
+    SaveAndReload();  // The worm is kept though its leaf has not darkened yet.
+    EXPECT_EQ(CountTiles("Infested Oak Leaf"), 1);
+    // The neighbour it reaches after 25 s takes 25 ticks to be infested in turn.
+    Run(49.5s);
     EXPECT_EQ(CountTiles("Infested Oak Leaf"), 2);
 
     SaveAndReload();
