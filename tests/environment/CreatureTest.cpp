@@ -83,6 +83,7 @@ TEST_F(CreatureTest, OneStopsAtADropAndGivesUpBehindAWall) {
 }
 
 TEST_F(CreatureTest, TheSunKillsOnTheSeventhBurnButNotUnderARoof) {
+    const int& kills = CountTracked("Killed Skeleton");
     SetHour(12);
     Place("Stone", Cell{18, 6});
     const BaseMob& sheltered = SpawnAt(18);
@@ -94,6 +95,7 @@ TEST_F(CreatureTest, TheSunKillsOnTheSeventhBurnButNotUnderARoof) {
     Run(1s);
     EXPECT_FALSE(exposed);
     EXPECT_EQ(sheltered.GetHealth(), kSkeleton.maxMobHealth);
+    EXPECT_EQ(kills, 0);
 }
 
 TEST_F(CreatureTest, ThePlayersBlowsKnockBackAndEachKillCountsOnceAndMayDropLoot) {
@@ -107,7 +109,10 @@ TEST_F(CreatureTest, ThePlayersBlowsKnockBackAndEachKillCountsOnceAndMayDropLoot
 
     for (int i = 0; i < 10; ++i) {
         BaseMob& mob = SpawnAt(15);
-        for (int blow = 0; blow < 2; ++blow) mob.TakeDamage(100, {}, true);
+        for (int blow = 0; blow < 2; ++blow) {
+            mob.TakeDamage(kSkeleton.maxMobHealth, {}, true);
+            EXPECT_TRUE(mob.IsDead());
+        }
     }
     Run(0.1s);
     EXPECT_EQ(kills, 10);

@@ -32,8 +32,9 @@ TEST_F(WeatherManagerTest, ADayLastsThreeMinutesAndItsNightIsDark) {
     EXPECT_EQ(SkyLevel(), 15);
     Run(69s);
     EXPECT_TRUE(Weather().GetIsDay());
-    Run(22s);
+    Run(2s);  // 20:00 begins the night.
     EXPECT_FALSE(Weather().GetIsDay());
+    Run(20s);
     EXPECT_EQ(SkyLevel(), LightController::instance->GetBaseLightLevel());
     Run(89s);
     EXPECT_NEAR(Weather().GetCurrentTime(), 12, 0.05);
@@ -78,6 +79,14 @@ TEST(ClockTextTest, NoonIsPmAndMinutesNeverReachSixty) {
     for (const auto& [hour, text] : cases) {
         save.weatherSave.currentTime = hour;
         EXPECT_EQ(WeatherManager(save).CalculateTime(), text);
+    }
+}
+
+TEST(SavedWeatherTest, ReadsRainBeyondItsRangeAsItsNearestEnd) {
+    SavedList save = Sandbox::FlatWorld();
+    for (const auto& [saved, read] : {std::pair(7.0f, 1.0f), std::pair(-2.0f, 0.0f)}) {
+        save.weatherSave.rainAmount = saved;
+        EXPECT_EQ(WeatherManager(save).GetRainIntensity(), read);
     }
 }
 
