@@ -1,4 +1,5 @@
 #include "core/ItemIds.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "environment/WeatherManager.h"
 #include "environment/plants/PlantScript.h"
 #include "support/GameTest.h"
@@ -84,6 +85,19 @@ TEST_F(CropTest, RainDoublesTheSpeedButNotThroughGlass) {
     SaveAndReload();
     RunStages(0.52);
     EXPECT_EQ(Stage(), 2);
+}
+
+TEST_F(CropTest, RainKeepsTheSoilWetForTenMinutesBeyondTheShower) {
+    WeatherManager::instance->tuning.minRainLength = WeatherManager::instance->tuning.maxRainLength = 1;
+    Sow();
+    WeatherManager::instance->StartRaining();
+    const auto wet = [] {
+        return GetWorld().GetTile({kSoil})->renderer->GetSprite()->name == "tilled_dirt_watered";
+    };
+    driver->Wait(655);
+    EXPECT_TRUE(wet());
+    driver->Wait(10);
+    EXPECT_FALSE(wet());
 }
 
 TEST_F(CropTest, EverySixthBoneMealIsAStage) {
