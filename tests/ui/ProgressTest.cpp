@@ -105,7 +105,9 @@ TEST_F(ProgressTest, TheGuidePaysARewardOnce) {
 TEST_F(ProgressTest, AMilestoneKeepsItsFirstTime) {
     const Chapter& milestone = ChapterAt(3);
     Run(5s);
+    Complete(0);
     Complete(3);
+    EXPECT_FALSE(ActiveSave().progressTracker.SavedTimes.Contains(ChapterAt(0).chapterTitle));
     const std::int64_t time = ActiveSave().progressTracker.SavedTimes[milestone.chapterTitle];
     EXPECT_NEAR(static_cast<double>(time), 5'800, 300);
 
