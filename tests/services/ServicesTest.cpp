@@ -101,6 +101,7 @@ TEST_F(ServicesTest, TheFaultPlanRefusesDelaysOrLosesACall) {
 
 TEST_F(ServicesTest, NothingIsReportedOrStoredWhileSignedOut) {
     Game().SignOut();
+    Restart();  // Signing out outlasts it.
     Game().ReportScore("speed", 1000, Record());
     Commit({"Home"}, "x");
     EXPECT_THAT(answers, ElementsAre(ServiceStatus::NotSignedIn, ServiceStatus::NotSignedIn));
@@ -108,7 +109,7 @@ TEST_F(ServicesTest, NothingIsReportedOrStoredWhileSignedOut) {
 }
 
 TEST_F(ServicesTest, AchievementsAndTheBestTimesOutlastARestart) {
-    for (int step = 0; step < 3; ++step) Game().IncrementAchievement("chop", 1);
+    for (int step = 0; step < 2; ++step) Game().IncrementAchievement("chop", 1);
     Game().ReportProgress("dig", 40);
     Game().ReportProgress("dig", 10);
     for (const int seconds : {4000, 3661, 9000, 5000}) Game().ReportScore("speed", seconds * 1000);
@@ -116,7 +117,12 @@ TEST_F(ServicesTest, AchievementsAndTheBestTimesOutlastARestart) {
     Restart();
 
     Game().ShowAchievementsUI();
-    EXPECT_THAT(TextsOnScreen(), testing::IsSupersetOf({"1 of 2 unlocked", "40%"}));
+    EXPECT_THAT(TextsOnScreen(), testing::IsSupersetOf({"0 of 2 unlocked", "67%", "40%"}));
+    Tap("achievements.close");
+    Game().IncrementAchievement("chop", 1);
+    RunFrames(1);
+    Game().ShowAchievementsUI();
+    EXPECT_THAT(TextsOnScreen(), Contains("1 of 2 unlocked"));
     Tap("achievements.close");
     Game().ShowLeaderboardsUI();
     EXPECT_THAT(TextsOnScreen(), testing::IsSupersetOf({"1:01:01", "1:06:40", "1:23:20"}));
