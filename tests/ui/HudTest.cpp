@@ -62,10 +62,12 @@ TEST_F(HudTest, TheGiftsDriftInAndOutOfTheirStripWithoutHangingAtItsEnds) {
 }
 
 TEST_F(HudTest, TheUnlockedSelectorChoosesTheLayerOnWhichBlocksArePlaced) {
+    const int& uses = CountTracked("Use of the Layering System");
     EXPECT_FALSE(driver->IsShown("hud.layers"));
     UIManager::instance->EnableLayerUI();
     driver->Tap("hud.layers");
     driver->Tap("hud.layer.2");
+    EXPECT_EQ(uses, 1);
     Hold("Dirt");
     driver->Tap(kNear.Below());
     EXPECT_EQ(NameAt(Site{kNear.Below(), 27}), "Dirt");

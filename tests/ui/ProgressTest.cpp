@@ -1,7 +1,10 @@
+#include <set>
+
 #include "core/EventManager.h"
 #include "engine/graphics/Camera.h"
 #include "save/WorldFiles.h"
 #include "support/MenuTest.h"
+#include "ui/adverts/AdRewards.h"
 #include "ui/hud/UIManager.h"
 #include "ui/progress/ProgressManager.h"
 #include "ui/progress/Statistics.h"
@@ -151,6 +154,16 @@ TEST_F(ProgressTest, AnAdvertPaysOnceWhenWatchedToItsEnd) {
     const int amount = StartAdvert();
     Run(20s);
     EXPECT_EQ(CountCarried(), amount);
+}
+
+TEST_F(ProgressTest, AdvertsOfferTheRewardsOfTheLatestChapterTheyAskFor) {
+    Complete(1);
+    const AdItemBracket& bracket = GetData().GetAdBrackets()[1];
+    std::set<const ItemBase*> offered;
+    for (const auto* rewards : {&bracket.mainRewardItems, &bracket.altRewardItems}) {
+        for (const ItemAndAmount& reward : *rewards) offered.insert(reward.item);
+    }
+    for (const ItemAndAmount& reward : AdRewards::DrawOffer()) EXPECT_TRUE(offered.contains(reward.item));
 }
 
 TEST_F(ProgressTest, AnAdvertThatOutlastsItsWorldPaysNothing) {
