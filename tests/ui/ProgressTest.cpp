@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/EventManager.h"
+#include "core/StoredSettings.h"
 #include "engine/graphics/Camera.h"
 #include "save/WorldFiles.h"
 #include "support/MenuTest.h"
@@ -103,6 +104,13 @@ TEST_F(ProgressTest, TheGuidePaysARewardOnce) {
     SaveAndReload();
     Progress().CollectReward(ChapterAt(0));
     EXPECT_EQ(Count("Oak Planks"), 16);
+
+    // The arrow's mark belongs to the app: even once a later save of the settings has kept it, every new
+    // world clears it.
+    StoredSettings::kGuidePressed.SetOn(true);
+    StoredSettings::Save();
+    StartNewSurvivalWorld();
+    EXPECT_TRUE(IsShown("hud.guide_arrow"));
 }
 
 TEST_F(ProgressTest, AMilestoneKeepsItsFirstTime) {
