@@ -171,7 +171,9 @@ TEST_F(ProgressTest, AdvertsOfferTheRewardsOfTheLatestChapterTheyAskFor) {
     for (const auto* rewards : {&bracket.mainRewardItems, &bracket.altRewardItems}) {
         for (const ItemAndAmount& reward : *rewards) offered.insert(reward.item);
     }
-    for (const ItemAndAmount& reward : AdRewards::DrawOffer()) EXPECT_TRUE(offered.contains(reward.item));
+    const auto offer = AdRewards::DrawOffer();
+    ASSERT_FALSE(offer.empty());
+    for (const ItemAndAmount& reward : offer) EXPECT_TRUE(offered.contains(reward.item));
 }
 
 TEST_F(ProgressTest, AnAdvertThatOutlastsItsWorldPaysNothing) {
