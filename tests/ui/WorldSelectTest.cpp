@@ -43,6 +43,7 @@ TEST_F(WorldSelectTest, EntriesShowNameModeAndPlayTimeLongestFirst) {
     AddWorld("<b>Bold", 59, true);
     AddWorld("SaveData", 3725);
     ASSERT_FALSE(Files::WriteAtomically(config.dataFolder / "Broken", "{"));
+    ASSERT_FALSE(Files::WriteAtomically(config.dataFolder / "Cracked", "["));
     ASSERT_FALSE(Files::WriteAtomically(WorldFiles::GetThumbnailPath("SaveData"), "no picture"));
     Tap("menu.play");
 
@@ -53,9 +54,9 @@ TEST_F(WorldSelectTest, EntriesShowNameModeAndPlayTimeLongestFirst) {
         }
     }
     EXPECT_THAT(texts, ElementsAre("Survival Save", "SURVIVAL", "1h 2m", "<b>Bold", "CREATIVE", "0h 0m"));
-    // The damaged world is left out, and its file alone, but the player is told of it.
+    // The damaged worlds are left out, and their files alone, but the player is told of them.
     EXPECT_EQ(TextOf("message"),
-              "These worlds could not be read, and their files are left as they are: Broken");
+              "These worlds could not be read, and their files are left as they are: Broken, Cracked");
     EXPECT_EQ(FileOf("Broken"), "{");
 }
 

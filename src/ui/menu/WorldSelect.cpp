@@ -1,5 +1,7 @@
 #include "ui/menu/WorldSelect.h"
 
+#include <fmt/ranges.h>
+
 #include "core/EventManager.h"
 #include "core/Localisation.h"
 #include "core/text/LocalisedText.h"
@@ -28,12 +30,6 @@ void AddNewWorldEntry(Widget& row, Button::Action action) {
     auto& column = entry.Add<Column>(Place::Fill(Theme::kPadding), Theme::kGap, Align::Centre);
     column.Add<Picture>(Place::Size(104, 104), "icon_plus");
     column.Add<LocalisedText>(Place::Height(80), "New world", Theme::kText.Sized(28));
-}
-
-std::string JoinNames(const std::vector<std::string>& names) {
-    std::string joined;
-    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
-    return joined;
 }
 
 }  // namespace
@@ -83,7 +79,8 @@ void WorldSelect::Open() {
     window->Show();
     RefreshList();
     const std::vector<std::string>& unreadable = WorldSaveManager::instance->GetUnreadableSaves();
-    if (!unreadable.empty()) SendMessage(Localised("save.unreadable", JoinNames(unreadable)));
+    if (!unreadable.empty())
+        SendMessage(Localised("save.unreadable", fmt::format("{}", fmt::join(unreadable, Localised(", ")))));
 }
 
 void WorldSelect::CloseWindow() {
