@@ -108,11 +108,8 @@ void InventoryScript::EmptyItems() {
 
 InventoryType InventoryScript::FindItemInMainInventories(const ItemBase& item, float metaData,
                                                          bool metaSpecific) const {
-    for (const InventoryScript* grid : {&player.GetBag(), &player.GetToolbar()}) {
-        if (grid->FindItemSlot(item.itemID, metaData, metaSpecific) != SlotStore::kNoSlot)
-            return grid->inventoryType;
-    }
-    return InventoryType::STANDARD;
+    const auto holder = player.FindInMainInventories(item.itemID, metaData, metaSpecific);
+    return holder ? holder->grid->inventoryType : InventoryType::STANDARD;
 }
 
 int InventoryScript::FindItemSlot(int itemID, float metaData, bool metaSpecific) const {

@@ -59,6 +59,15 @@ void PlayerInventory::RefreshHeldItem() const {
     if (user) user->RefreshSelectedSlot();
 }
 
+std::optional<PlayerInventory::Holder> PlayerInventory::FindInMainInventories(int itemID, float metaData,
+                                                                              bool metaSpecific) {
+    for (InventoryScript* grid : {&bag, &toolbar}) {
+        if (const int slot = grid->FindItemSlot(itemID, metaData, metaSpecific); slot != SlotStore::kNoSlot)
+            return Holder{grid, slot};
+    }
+    return std::nullopt;
+}
+
 bool PlayerInventory::TryPickUp(const ItemBase& item, float metaData) {
     for (InventoryScript* grid : {&bag, &toolbar}) {
         if (grid->isFullCheckWithItem(item.itemID, metaData)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
@@ -28,6 +29,14 @@ public:
 
     InventoryScript& GetToolbar() { return toolbar; }
     InventoryScript& GetBag() { return bag; }
+
+    /// A slot of the bag or the toolbar.
+    struct Holder {
+        InventoryScript* grid;
+        int slot;
+    };
+    /// Where the item lies first, in the bag and then in the toolbar; nowhere, when neither holds it.
+    std::optional<Holder> FindInMainInventories(int itemID, float metaData, bool metaSpecific);
     /// The one slot that crafting fills.
     InventoryScript& GetOutput() { return output; }
     InventoryScript& GetSplitter() { return splitter; }

@@ -12,12 +12,10 @@ namespace {
 
 void TryReplaceTool(const ItemBase& tool) {
     PlayerInventory& inventory = GetInventory();
-    const InventoryType holder = inventory.GetBag().FindItemInMainInventories(tool, 0, false);
-    if (holder == InventoryType::STANDARD) return;
-    InventoryScript& grid = holder == InventoryType::MAIN ? inventory.GetBag() : inventory.GetToolbar();
-    const int slot = grid.FindItemSlot(tool.itemID, 0, false);
-    const float wear = grid[slot].metaData;
-    grid.UseItemInSlot(slot);
+    const auto spare = inventory.FindInMainInventories(tool.itemID, 0, false);
+    if (!spare) return;
+    const float wear = (*spare->grid)[spare->slot].metaData;
+    spare->grid->UseItemInSlot(spare->slot);
     inventory.GetToolbar().AddItem(tool.itemID, inventory.GetActiveSlot(), wear == 0 ? tool.metaData : wear);
     GetWorld().links.sounds->PlayPickup(GetWorld().links.player->GetPosition());
     inventory.RefreshHeldItem();
