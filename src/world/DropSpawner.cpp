@@ -35,16 +35,17 @@ void DropSpawner::Queue(const ItemAndAmount& stack, Vec2 position, int layer) {
 
     Vec2 spot = position;
     const auto isAtSpot = [&](const DropObjectData& drop) { return drop.position == spot; };
-    DropObjectData* target = find(isAtSpot);
-    while (target && !isSameKind(*target)) {
+    // Below a ceiling several kinds share a spot, and each must still find its own kind there.
+    const auto isOwnKindAtSpot = [&](const DropObjectData& drop) {
+        return isAtSpot(drop) && isSameKind(drop);
+    };
+    DropObjectData* target = find(isOwnKindAtSpot);
+    while (!target && find(isAtSpot)) {
         const Vec2 above = spot + Vec2{0, kStep};
         // Drops pass through one another but not through blocks, so below a ceiling they share a spot.
-        if (IsInSolid(above, layer)) {
-            target = nullptr;
-            break;
-        }
+        if (IsInSolid(above, layer)) break;
         spot = above;
-        target = find(isAtSpot);
+        target = find(isOwnKindAtSpot);
     }
     if (!target && spot != position) {
         target = find([&](const DropObjectData& drop) {

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr Cell kChest{2, 2};
 
@@ -98,6 +99,17 @@ TEST_F(StorageTest, AChestRemovedUnderTheFingerClosesItsWindowAndKeepsEachUnitOn
 
 // However full the player's own slots are, while its slot stays free. The chest's record is lent the stack
 // only while the file is written, so a stack later put down elsewhere is not saved twice.
+// The chest's own block stops the climb of the kinds after the first, as a ceiling would.
+TEST_F(StorageTest, ABrokenChestSpillsOneObjectOfEachKind) {
+    for (int stack = 0; stack < 3; ++stack) {
+        Push("Dirt", kFullStack);
+        Push("Sand", kFullStack);
+    }
+    GetWorld().RemoveTile({kChest});
+    Run(0.1s);
+    EXPECT_THAT(Drops(), UnorderedElementsAre(Stack("Dirt", 3 * kFullStack), Stack("Sand", 3 * kFullStack)));
+}
+
 TEST_F(StorageTest, AStackLiftedFromAChestIsSavedInItsSlot) {
     FillWithStone(Bag());
     FillWithStone(Toolbar());
