@@ -51,9 +51,21 @@ TEST_F(PlayerVitalsTest, StarvingStopsAtOneHealthAndFoodHealsAgain) {
     EXPECT_FALSE(Vitals().CanEat());
     Run(40s);
     EXPECT_EQ(Vitals().GetHealth(), 10);
-    EXPECT_NEAR(Vitals().GetHunger(), 8.2, 0.01);
+    EXPECT_NEAR(Vitals().GetHunger(), 8.1, 0.01)
+        << "eighteen heals, and a tick after them that finds health full";
     Vitals().Restore(10, 9.5f);
     EXPECT_FALSE(Vitals().CanEat()) << "no appetite within half a point of full";
+}
+
+TEST_F(PlayerVitalsTest, AHealOntoFullHealthEndsTheHealingOneTickLater) {
+    Vitals().Restore(9.5f, 8);
+    Run(2.1s);
+    EXPECT_EQ(Vitals().GetHealth(), 10);
+    EXPECT_NEAR(Vitals().GetHunger(), 7.9, 0.001);
+    Run(2s);
+    EXPECT_NEAR(Vitals().GetHunger(), 7.8, 0.001) << "the next tick still spends its hunger";
+    Run(6s);
+    EXPECT_NEAR(Vitals().GetHunger(), 7.8, 0.001) << "and then the healing has ended";
 }
 
 TEST_F(PlayerVitalsTest, ATouchOfLavaBurnsForFiveSeconds) {

@@ -143,9 +143,11 @@ void PlayerVitals::TickStarving() {
     CheckHunger();
 }
 
+// The hunger is spent before the heal, so a heal that lands exactly on full health leaves the timer for one
+// more tick, which spends hunger again and only then finds nothing to heal.
 void PlayerVitals::TickHealing() {
-    HealPlayer(hungerHealingAmount);
     UseHunger(hungerUsePerHealTick);
+    HealPlayer(hungerHealingAmount);
 }
 
 void PlayerVitals::SetHealth(float health) {
