@@ -213,13 +213,19 @@ TEST_F(PlayerVitalsTest, AnAttackReachesTwoCellsAndNotThroughABlock) {
 TEST_F(PlayerVitalsTest, ASkinIsWornOnlyOnceConfirmedAndIsRemembered) {
     const std::string worn = SkinManager::instance->GetCurrentSkin().productName;
     const std::string other = worn == "Pippin" ? "Marlow" : "Pippin";
+    const auto isHighlighted = [this](const std::string& skin) {
+        driver->RunFrames(1);
+        return dynamic_cast<const Button&>(*ShownWidget("skins." + skin).widget).IsSelected();
+    };
     SkinManager::instance->SetupSkinChangeWindow();
     driver->Tap("skins." + other);
+    EXPECT_TRUE(isHighlighted(other));
     driver->Tap("skins.close");
     EXPECT_EQ(SkinManager::instance->GetCurrentSkin().productName, worn);
 
     const int& changes = CountTracked("Skin Changed");
     SkinManager::instance->SetupSkinChangeWindow();
+    EXPECT_FALSE(isHighlighted(other)) << "the pick outlasts the window, but not its highlight";
     driver->Tap("skins.confirm");
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(SkinManager::instance->IsSkinChangeWindowActive());

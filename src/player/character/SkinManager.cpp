@@ -58,7 +58,9 @@ void SkinManager::CloseSkinChangeWindow() {
 
 void SkinManager::SelectSkin(const SkinBase& skinToSelect) {
     selectedSkin = &skinToSelect;
-    if (skinChangeWindow) skinChangeWindow->UpdateSkinDisplay(selectedSkin);
+    if (!skinChangeWindow) return;
+    skinChangeWindow->Highlight(skinToSelect);
+    skinChangeWindow->UpdateSkinDisplay(selectedSkin);
 }
 
 void SkinManager::ConfirmAndWearSkin() {

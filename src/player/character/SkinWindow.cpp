@@ -35,9 +35,15 @@ SkinWindow::SkinWindow(SkinManager& manager)
 }
 
 void SkinWindow::UpdateSkinDisplay(const SkinBase* selectedSkin) {
-    for (SkinDisplayer* card : skinDisplays) card->ShowSelection(selectedSkin);
+    if (!selectedSkin) {
+        for (SkinDisplayer* card : skinDisplays) card->ShowSelection(nullptr);
+    }
     skinDesc->SetText(selectedSkin ? Describe(*selectedSkin) : Tr("skinChange3"));
     confirmButton->SetInteractable(selectedSkin != nullptr);
+}
+
+void SkinWindow::Highlight(const SkinBase& skin) {
+    for (SkinDisplayer* card : skinDisplays) card->ShowSelection(&skin);
 }
 
 }  // namespace brindlecot

@@ -13,8 +13,11 @@ class SkinWindow final : public Dialog {
 public:
     explicit SkinWindow(SkinManager& manager);
 
-    /// Null when no skin is picked.
+    /// Null when no skin is picked, which also takes the highlight off every card. A pick leaves the cards as
+    /// they are: a window opened anew names the skin picked before without highlighting its card.
     void UpdateSkinDisplay(const SkinBase* selectedSkin);
+    /// Highlights the card of that skin alone.
+    void Highlight(const SkinBase& skin);
 
 private:
     std::vector<SkinDisplayer*> skinDisplays;
