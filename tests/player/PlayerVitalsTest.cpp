@@ -224,11 +224,15 @@ TEST_F(PlayerVitalsTest, ASkinIsWornOnlyOnceConfirmedAndIsRemembered) {
     EXPECT_EQ(SkinManager::instance->GetCurrentSkin().productName, worn);
 
     const int& changes = CountTracked("Skin Changed");
-    SkinManager::instance->SetupSkinChangeWindow();
+    for (const char* id : {"hud.bag", "page.character", "character.skin"}) driver->Tap(id);
     EXPECT_FALSE(isHighlighted(other)) << "the pick outlasts the window, but not its highlight";
     driver->Tap("skins.confirm");
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(SkinManager::instance->IsSkinChangeWindowActive());
+    Button& tab = dynamic_cast<Button&>(*ShownWidget("page.character").widget);
+    EXPECT_EQ(tab.GetIcon().GetSprite(),
+              Atlas::Get(SkinManager::instance->GetCurrentSkin().spritePrefix + "_icon"))
+        << "the character tab shows the new head at once";
     SaveAndReload();
     EXPECT_EQ(SkinManager::instance->GetCurrentSkin().productName, other);
 }

@@ -38,6 +38,7 @@ void SkinManager::LoadCharSkin() {
 
 void SkinManager::SwapSkin() {
     rig.Wear(*currentCharSkin);
+    onSkinWorn.Raise();
     StoredSettings::kPlayerSkin.Set(currentCharSkin->productName);
     StoredSettings::Save();
     CloseSkinChangeWindow();

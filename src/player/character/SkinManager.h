@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 
@@ -30,6 +31,9 @@ public:
     /// The pick outlasts the window, until it is worn.
     void SelectSkin(const SkinBase& skinToSelect);
     void ConfirmAndWearSkin();
+
+    /// Raised each time a skin is put on, for what shows the worn skin's head.
+    Signal<> onSkinWorn;
 
 private:
     void OnCreate() override;

@@ -47,6 +47,9 @@ void CharacterWindow::OnCreate() {
                                                                      [this, shown] { Display(shown); });
     };
     characterTab = addTab(Tab::Character, "page.character", SkinManager::instance->GetIcon()->name);
+    // The skin is changed from the character page itself, whose tab stays chosen meanwhile.
+    SkinManager::instance->onSkinWorn.Listen(
+        *this, [this] { characterTab->GetIcon().SetSprite(SkinManager::instance->GetIcon()); });
     craftingTab = addTab(Tab::Crafting, "page.crafting", "workbench");
     guideTab = addTab(Tab::Guide, "page.guide", "icon_book");
     Select(Tab::Crafting);
@@ -70,7 +73,6 @@ void CharacterWindow::Select(Tab selected) {
     characterTab->SetSelected(tab == Tab::Character);
     craftingTab->SetSelected(tab == Tab::Crafting);
     guideTab->SetSelected(tab == Tab::Guide);
-    characterTab->GetIcon().SetSprite(SkinManager::instance->GetIcon());
 }
 
 void CharacterWindow::BuildWindow(BlockWindow& window) {
