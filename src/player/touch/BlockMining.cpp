@@ -26,7 +26,6 @@ namespace {
 constexpr float handBreakingSpeed = 0.75f;
 constexpr float inefficentBlockBreakingSpeedMultiplier = 0.4f;
 constexpr float kHungerPerBlock = 0.02f;
-constexpr float kBreakVolume = 0.8f;
 
 /// In the order of `MaterialType`.
 constexpr std::array<std::string_view, kEnumNames<MaterialType>.size()> breakingAudioTypes{
@@ -101,8 +100,6 @@ void BlockMining::Break(Site site, const BlockBase& block, const ToolBase* tool)
     const Leaf* leaf = world.FindBehaviour<Leaf>(site);
     const bool infected = leaf && leaf->IsInfected();
     Placement::Break(site);
-    world.links.sounds->PlayNewSoundEffect(SoundEffect::BlockBroken, kBreakVolume, 1, false,
-                                           site.cell.Centre(), LayerIndex(site.layer));
     DropItem(site, block, tool, infected);
 }
 
