@@ -93,6 +93,18 @@ TEST_F(CraftingTest, AnIngredientLeadsToItsOwnRecipe) {
     EXPECT_FALSE(driver->IsShown("tooltip.recipe"));
 }
 
+TEST_F(CraftingTest, ASelectedIngredientPressedAgainChangesNothing) {
+    Bag().Set(0, Units("Dirt", 1));
+    Open();
+    for (const char* id : {"tab.BASE", "recipe.workbench", "ingredient.0"}) driver->Tap(id);
+    EXPECT_EQ(TextOf("tooltip.name"), "Oak Planks");
+    driver->Tap("bag.0");
+    ASSERT_FALSE(driver->IsShown("tooltip"));
+
+    driver->Tap("ingredient.0");
+    EXPECT_FALSE(driver->IsShown("tooltip"));
+}
+
 TEST_F(CraftingTest, TheCreativeListHandsOutStacksButToolsOneAtATime) {
     StartFlatWorld(true);
     Open();

@@ -39,7 +39,9 @@ void IngredientList::UpdateIngredientList(const RecipeBase* recipe, PlayerInvent
 
 void IngredientList::SelectIngredient(std::size_t index) {
     PickCell& selected = *ingredientButtons[index];
-    if (!selected.HasOutline()) EventManager::TriggerEvent(Events::kIngredientSelected);
+    // A second press would bring back a tooltip that the player has since put away.
+    if (selected.HasOutline()) return;
+    EventManager::TriggerEvent(Events::kIngredientSelected);
     for (PickCell* button : ingredientButtons) button->SetOutline(button == &selected);
     onSelected(selected.GetItem());
 }
