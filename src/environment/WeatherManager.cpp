@@ -3,7 +3,6 @@
 #include "core/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/graphics/RainEffect.h"
-#include "environment/EffectsManager.h"
 #include "environment/LightController.h"
 #include "environment/Sky.h"
 #include "save/GameManager.h"
@@ -19,7 +18,6 @@ constexpr int kSunSetHour = 20;
 constexpr int kFastHoursFrom = 18;
 constexpr int kMinutesInHour = 60;
 constexpr float kSecondsInMinute = 60;
-constexpr float kHeaviestRainSound = 3;
 constexpr Colour kRainColour = Colour::Hex(0xe4f3ff, 0.7f);
 
 float LightStrengthAt(float time) {
@@ -122,9 +120,6 @@ void WeatherManager::BeginHour(int newHour) {
 
 void WeatherManager::AnnounceRain() {
     rainScript->SetIntensity(rainIntensity);
-    if (auto* effects = EffectsManager::instance) {
-        effects->RainChange(static_cast<int>(std::ceil(rainIntensity * kHeaviestRainSound)));
-    }
     EventManager::TriggerEvent(Events::kRainChanged);
 }
 
