@@ -82,7 +82,7 @@ TEST_F(CreatureTest, OneStopsAtADropAndGivesUpBehindAWall) {
     EXPECT_FALSE(mob.IsChasing());
 }
 
-TEST_F(CreatureTest, TheSunKillsOnTheSeventhBurnButNotUnderARoof) {
+TEST_F(CreatureTest, TheSunKillsOnTheSeventhBurnButNotUnderARoofNorAtNight) {
     const int& kills = CountTracked("Killed Skeleton");
     SetHour(12);
     Place("Stone", Cell{18, 6});
@@ -96,6 +96,16 @@ TEST_F(CreatureTest, TheSunKillsOnTheSeventhBurnButNotUnderARoof) {
     EXPECT_FALSE(exposed);
     EXPECT_EQ(sheltered.GetHealth(), kSkeleton.maxMobHealth);
     EXPECT_EQ(kills, 0);
+
+    // Caught by day, the fire outlasts the sunset, though the night never lights one.
+    const Handle<BaseMob> lateBurner = SpawnAt(12);
+    Run(2.5s);
+    SetHour(22);
+    const BaseMob& nightWalker = SpawnAt(8);
+    Run(3.6s);
+    ASSERT_TRUE(lateBurner);
+    EXPECT_TRUE(lateBurner->IsDead());
+    EXPECT_EQ(nightWalker.GetHealth(), kSkeleton.maxMobHealth);
 }
 
 TEST_F(CreatureTest, ThePlayersBlowsKnockBackAndEachKillCountsOnceAndMayDropLoot) {

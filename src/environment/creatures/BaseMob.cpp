@@ -130,10 +130,10 @@ void BaseMob::LosingPlayerLocation() {
     body->Move(0, false);
 }
 
+// The sky is looked at only by day: a fire caught before sunset burns on through the night, shelter or not.
 void BaseMob::FeelTheSun() {
-    const bool exposed = kind.burnInSunLight && WeatherManager::instance->GetIsDay() &&
-                         !MobBody::Feels(GetPosition(), {0, 1}, kShadeRange);
-    if (!exposed) {
+    if (!kind.burnInSunLight || !WeatherManager::instance->GetIsDay()) return;
+    if (MobBody::Feels(GetPosition(), {0, 1}, kShadeRange)) {
         CancelTimer(kBurnTimer);
         flames->Stop();
     } else if (!HasTimer(kBurnTimer)) {
