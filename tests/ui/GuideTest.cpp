@@ -52,6 +52,23 @@ TEST_F(GuideTest, AChapterCompletedWhileTheGuideIsOpenOffersItsRewardWhereverItW
     EXPECT_EQ(objectives->GetScroll(), scrolled);
 }
 
+TEST_F(GuideTest, TheChapterShownPressedAgainStaysWhereItWasScrolled) {
+    Tap("hud.guide");
+    Run(0.2s);
+    auto* objectives = dynamic_cast<ScrollView*>(GetEngine().GetWidgets().Find("guide.objectives"));
+    ASSERT_NE(objectives, nullptr);
+    objectives->SetScroll(40);
+    const float scrolled = objectives->GetScroll();
+    ASSERT_GT(scrolled, 0);
+
+    Tap("guide.chapter.0");
+    Run(0.2s);
+    EXPECT_EQ(objectives->GetScroll(), scrolled);
+    Tap("guide.chapter.1");
+    Run(0.2s);
+    EXPECT_EQ(objectives->GetScroll(), 0);
+}
+
 // The guide's first chapter sends the player to the planks: from the guide, as from the bag's button, the
 // crafting page opens where they are.
 TEST_F(GuideTest, ItsCraftingTabOpensOnTheBlocksUntilThePlanksAreMade) {

@@ -76,7 +76,7 @@ GuideUI::GuideUI(std::size_t startChapter, std::function<void(std::size_t)> onSe
     objectives = &scroll->Add<Column>(kScrolled, kGap);
     AddRewardPanel(side);
     AddDialogs();
-    ChapterButtonUsed(startChapter);
+    ShowChapter(startChapter);
 }
 
 void GuideUI::AddChapterButtons(Widget& list) {
@@ -123,7 +123,12 @@ void GuideUI::AddDialogs() {
     tooltipPanel->SetVisible(false);
 }
 
+// The chapter shown already keeps its rows, and where they were scrolled to.
 void GuideUI::ChapterButtonUsed(std::size_t buttonNumber) {
+    if (buttonNumber != selectedChapterNum) ShowChapter(buttonNumber);
+}
+
+void GuideUI::ShowChapter(std::size_t buttonNumber) {
     selectedChapterNum = buttonNumber;
     onSelected(buttonNumber);
     for (Button* button : chapterButtons) button->SetSelected(button == chapterButtons[buttonNumber]);

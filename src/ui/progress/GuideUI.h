@@ -23,6 +23,7 @@ private:
     void AddDialogs();
 
     void ChapterButtonUsed(std::size_t buttonNumber);
+    void ShowChapter(std::size_t buttonNumber);
     void ShowObjectives();
     void ShowRewards();
     void FillWithRewards(Widget& slots, std::string_view idPrefix);
