@@ -54,6 +54,19 @@ TEST_F(DragTest, AMergeFillsTheTargetAndLeavesTheRestInItsGrid) {
     }
 }
 
+// Each tool is a stack full on its own, so the dropped one finds a place of its own and keeps its wear.
+TEST_F(DragTest, AToolDroppedOnAToolOfItsKindKeepsItsWearBesideIt) {
+    const ItemBase& axe = Item("Stone Axe");
+    FillWithStone(Toolbar());
+    Bag().Set(2, {&axe, 1, 7});
+    Bag().Set(5, {&axe, 1, 3});
+    Open();
+    driver->Drag("bag.2", "bag.5");
+    EXPECT_EQ(Bag()[5], (ItemAndAmount{&axe, 1, 3}));
+    EXPECT_EQ(Bag()[0], (ItemAndAmount{&axe, 1, 7}));
+    EXPECT_TRUE(Bag()[2].IsEmpty());
+}
+
 TEST_F(DragTest, AStackWhoseSlotAnotherFingerHasFilledFallsOrJoinsIt) {
     Bag().Set(0, Units("Dirt", 10));
     Bag().Set(1, Units("Sand", 4));
