@@ -1,4 +1,5 @@
 #include "core/definitions/ToolBase.h"
+#include "engine/graphics/Camera.h"
 #include "inventory/PlayerInventory.h"
 #include "player/TouchFixture.h"
 #include "player/touch/BlockDrops.h"
@@ -209,6 +210,25 @@ TEST_F(BlockInteractionTest, AWornOutToolIsReplacedByASpareWithItsOwnWear) {
         EXPECT_EQ(TextOf("hud.held.text"), fmt::format("{}/{}", wear, pickaxe.metaData));
     }
     EXPECT_EQ(Count("Stone Pickaxe"), 1);
+}
+
+// Zoomed in, a block three cells over the head lies in the top band of the screen.
+TEST_F(BlockInteractionTest, TheMagnifierShowsBelowAFingerNearTheTopAndAboveOneElsewhere) {
+    const auto screenHeight = static_cast<float>(config.height);
+    Camera::GetMain()->SetOrthographicSize(2.5f);
+    Run(0.5s);
+    for (const auto& [cell, below] : {std::pair{Cell{-4, 5}, true}, {Cell{-2, 2}, false}}) {
+        Place("Stone", cell);
+        const Vec2 finger = driver->Locate(cell);
+        ASSERT_EQ(finger.y < screenHeight / 4.5f, below);
+        driver->Down(0, cell);
+        Run(0.3s);
+        const Rect lens = ShownWidget("magnifier").pixels;
+        EXPECT_EQ(lens.Centre().y > finger.y, below) << cell.y;
+        EXPECT_NEAR(std::abs(lens.Centre().y - finger.y), screenHeight / 7 + (below ? 50 : 0), 1) << cell.y;
+        driver->Up(0);
+        Run(0.4s);
+    }
 }
 
 TEST(BlockDropsTest, TheToolAndTheBlockDecideWhatFalls) {

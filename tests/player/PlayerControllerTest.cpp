@@ -1,5 +1,6 @@
 #include "core/definitions/ToolBase.h"
 #include "environment/WeatherManager.h"
+#include "environment/creatures/BaseMob.h"
 #include "environment/creatures/MobManager.h"
 #include "environment/creatures/Skeleton.h"
 #include "inventory/PlayerInventory.h"
@@ -57,6 +58,20 @@ TEST_F(PlayerControllerTest, ADoubleTapOnJumpFliesInCreativeWorldsOnly) {
     }
 }
 
+TEST_F(PlayerControllerTest, InFlightTheCrouchButtonDescendsOnlyWhileHeld) {
+    StartFlatWorld(true);
+    Body().GetMovement().flightEnabled = true;
+    Steer({.jump = true}, 1s);
+    driver->Tap("hud.crouch");
+    Run(0.5s);
+    const float height = Position().y;
+    driver->Hold("hud.crouch", 0.3);
+    EXPECT_LT(Position().y, height - 2);
+    const float held = Position().y;
+    Run(0.5s);
+    EXPECT_NEAR(Position().y, held, 0.1);
+}
+
 TEST_F(PlayerControllerTest, EatingTakesThreeUnbrokenSecondsAndAnAppetite) {
     Hold("Apple", 3);
     driver->Hold(kSky, 3.5);
@@ -104,6 +119,19 @@ TEST_F(PlayerControllerTest, ATapOnACreatureStrikesOnce) {
     MobManager::instance->Spawn(kSkeleton, {-1.6f, kStanding});
     driver->Hold(Vec2{-1.6f, kStanding}, 0.1);
     EXPECT_EQ(GetInventory().GetHeld().metaData, Item("Stone Sword").metaData - 1);
+}
+
+TEST_F(PlayerControllerTest, ASwingStrikesEveryCreatureInReachAndWearsTheSwordOnce) {
+    Hold("Stone Sword");
+    const auto& sword = *Item("Stone Sword").As<ToolBase>();
+    std::vector<BaseMob*> skeletons;
+    for (const float x : {-1.5f, -4.5f})
+        skeletons.push_back(&MobManager::instance->Spawn(kSkeleton, {x, kStanding}));
+    driver->RunFrames(2);
+    const float health = skeletons[0]->GetHealth();
+    driver->Hold(Vec2{-1.5f, kStanding}, 0.05);
+    for (const BaseMob* skeleton : skeletons) EXPECT_EQ(skeleton->GetHealth(), health - sword.damage);
+    EXPECT_EQ(GetInventory().GetHeld().metaData, sword.metaData - 1);
 }
 
 TEST_F(PlayerControllerTest, TheWorldSavesItselfEveryFiveMinutes) {

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
+#include "environment/LightController.h"
 #include "player/PlayerFixture.h"
 #include "player/camera/PinchZoom.h"
 
@@ -177,6 +178,30 @@ TEST_F(PlayerMovementTest, SpreadingTwoFingersZoomsInAsFarAsTheLimit) {
     EXPECT_EQ(Camera::GetMain()->GetOrthographicSize(), 2.5f);
     input.FingerUp(1);
     driver->RunFrames(2);
+    EXPECT_FALSE(PinchZoom::IsZooming());
+}
+
+// The flat world's lit area is 42 columns wide and 27 rows high: the wider side sets the limit.
+TEST_F(PlayerMovementTest, APinchOutStopsAtTheWorldsExtentAndNoneBeginsOnAButton) {
+    const CellBounds& lit = LightController::instance->GetBounds();
+    ASSERT_EQ(lit.right - lit.left, 42);
+    Input& input = GetEngine().GetInput();
+    input.FingerDown(0, {100, 300});
+    input.FingerDown(1, {1200, 300});
+    driver->RunFrames(1);
+    input.FingerMove(1, {110, 300});
+    driver->RunFrames(1);
+    EXPECT_FLOAT_EQ(Camera::GetMain()->GetOrthographicSize(), 1.1f * 42);
+    input.FingerUp(0);
+    input.FingerUp(1);
+    driver->RunFrames(2);
+
+    driver->Down(0, "hud.jump");
+    input.FingerDown(1, {600, 300});
+    driver->RunFrames(1);
+    input.FingerMove(1, {900, 300});
+    driver->RunFrames(1);
+    EXPECT_FLOAT_EQ(Camera::GetMain()->GetOrthographicSize(), 1.1f * 42);
     EXPECT_FALSE(PinchZoom::IsZooming());
 }
 

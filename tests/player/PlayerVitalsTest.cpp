@@ -6,6 +6,7 @@
 #include "environment/creatures/MobManager.h"
 #include "environment/creatures/Skeleton.h"
 #include "inventory/PlayerInventory.h"
+#include "inventory/widgets/ItemCell.h"
 #include "player/PlayerFixture.h"
 #include "player/character/SkinManager.h"
 #include "ui/progress/ProgressManager.h"
@@ -84,6 +85,14 @@ TEST_F(PlayerVitalsTest, ATouchOfLavaBurnsForFiveSeconds) {
     EXPECT_EQ(Vitals().GetHealth(), 9) << "water puts the fire out";
 }
 
+// Each burn lasts five seconds, and the next begins at the first touch after it.
+TEST_F(PlayerVitalsTest, StayingInLavaBurnsOnPastTheFiveSeconds) {
+    Vitals().Restore(10, 5);
+    Place("LavaBlock", Cell{-3, 2});
+    Run(6.2s);
+    EXPECT_EQ(Vitals().GetHealth(), 1) << "seven hits, and two more of the next burn";
+}
+
 TEST_F(PlayerVitalsTest, TheHeartsFillByHalves) {
     const Widget& row = *ShownWidget("vitals.health").widget;
     const auto shown = [&row] {
@@ -132,6 +141,22 @@ TEST_F(PlayerVitalsTest, ARespawnCostsEverythingOrOneOfSeveralStacks) {
     DieAndRespawn();
     EXPECT_EQ(CountStacks(), 0);
     EXPECT_THAT(Drops(), testing::IsEmpty());
+}
+
+TEST_F(PlayerVitalsTest, TheStackLeftOffTheDeathScreenIsTheOneLost) {
+    StoredSettings::kDropAllItems.SetOn(false);
+    Carry({"Dirt", "Stone", "Sand"});
+    Body().TakeDamage(20, Position());
+    Run(0.5s);
+    std::vector<std::string> lost{"Dirt", "Stone", "Sand"};
+    for (const char* slot : {"death.slot0", "death.slot1"}) {
+        const auto& shown = dynamic_cast<const ItemCell&>(*ShownWidget(slot).widget).GetItem();
+        std::erase(lost, shown.itemName);
+    }
+    ASSERT_EQ(lost.size(), 1u);
+    driver->Tap("death.respawn");
+    EXPECT_EQ(Count(lost[0]), 0);
+    EXPECT_EQ(Count("Dirt") + Count("Stone") + Count("Sand"), 6);
 }
 
 TEST_F(PlayerVitalsTest, TheDeathScreenCentresTheStacksKeptUnderItsButtonAndShowsNoneWhenAllAreLost) {
