@@ -112,6 +112,38 @@ TEST_F(CycleTest, APullerThatTakesAtOnceGetsEachProductOnce) {
     EXPECT_EQ(puller.taken, 2);
 }
 
+// Room made by the player's hand, or found in the saved slots, counts as much as room made by a pipe.
+TEST_F(CycleTest, AJobWaitingForRoomGoesOutWhenTheWindowOrALoadMakesRoom) {
+    BlockOutputs();
+    ASSERT_TRUE(Fill(kSite, "Sand", 3));
+    Charge();
+    RunCycles();
+    Machine().GetOutputs().Set(0, {});
+    Machine().ItemsUpdated();
+    EXPECT_EQ(CountAt(kSite, "Glass"), 1);
+    EXPECT_TRUE(Machine().GetCycle().IsRunning());
+
+    Machine().GetOutputs().Set(0, Units("Bone"));
+    RunCycles();
+    ASSERT_TRUE(Machine().GetCycle().HasEnded());
+    RecordAt(Records().inputAndOutputMachineDictionary, kSite).outputItems[0] = {-1, -1, -1};
+    SaveAndReload();
+    Run(0.1s);
+    EXPECT_EQ(CountAt(kSite, "Glass"), 1);
+    EXPECT_TRUE(Machine().GetCycle().IsRunning());
+}
+
+TEST_F(CycleTest, OpeningTheWindowWakesThePullers) {
+    struct Ear : Component, IItemPuller {
+        void ItemAdded(FacingDirect key) override { keys.push_back(key); }
+        std::vector<FacingDirect> keys;
+    };
+    auto& ear = GetWorld().GetObject().AddComponent<Ear>();
+    Machine().AddOutput(ear, FacingDirect::LEFT);
+    Tap();
+    EXPECT_THAT(ear.keys, ElementsAre(FacingDirect::LEFT));
+}
+
 TEST_F(CycleTest, ASavedRecipeOrItemThatIsGoneLeavesItIdleWithItsOtherItems) {
     ASSERT_TRUE(Fill(kSite, "Sand", 3));
     Charge();

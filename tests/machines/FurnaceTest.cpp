@@ -52,6 +52,18 @@ TEST_F(FurnaceTest, AUnitServesEveryCycleThatFitsAndTheNextWaitsForFuel) {
     EXPECT_EQ(CountAt(kSite, "Glass"), wholeCycles + 1);
 }
 
+TEST_F(FurnaceTest, AFireGoingOutMidCycleLightsTheNextUnitWithoutAPause) {
+    ASSERT_GT(BurnTime("Oak Planks"), 8);
+    ASSERT_LT(BurnTime("Oak Planks"), 16);
+    ASSERT_TRUE(Fill(kSite, "Sand", 2));
+    SetInput(kFuelSlot, Units("Oak Planks", 2));
+    for (int tenth = 0; tenth < 161; ++tenth) {
+        Run(0.1s);
+        ASSERT_FALSE(Furnace().GetCycle().IsPaused()) << tenth;
+    }
+    EXPECT_EQ(CountAt(kSite, "Glass"), 2);
+}
+
 TEST_F(FurnaceTest, ACycleOutlivingItsFirePausesAndGoesOnWithNewFuel) {
     ASSERT_TRUE(Fill(kSite, "Sand", 1));
     SetInput(kFuelSlot, Units("Stick"));
@@ -97,6 +109,18 @@ TEST_F(WaterMachineTest, EmptiesABucketForACycleAtOnceAndOtherwiseAfterAMoment) 
     ASSERT_TRUE(Fill(kSite, "Sand", 1));
     SetInput(kFuelSlot, Buckets(ItemIds::kIronWaterBucket));
     EXPECT_EQ(dry.CurrentLiquid(), 800);
+}
+
+TEST_F(WaterMachineTest, ADrawnProductWaitsForRoom) {
+    EXPECT_EQ(washer.AddLiquid(4000, LiquidType::WATER), 4000);
+    BlockOutputs();
+    ASSERT_TRUE(Fill(kSite, "Gravel", 1));
+    RunCycles(2);
+    EXPECT_TRUE(washer.GetCycle().HasEnded());
+    UnblockOneOutput();
+    EXPECT_FALSE(washer.GetCycle().Exists());
+    EXPECT_EQ(StacksIn(washer.GetItems()).size(), 3u);
+    EXPECT_EQ(CountAt(kSite, "Bone"), 2);
 }
 
 TEST_F(WaterMachineTest, AnEmptyBucketWithoutRoomFallsOut) {
