@@ -120,6 +120,23 @@ TEST_F(CableTest, ArmsPointAtExactlyTheJoinedNeighbours) {
     }
 }
 
+TEST_F(CableTest, ABatteryWindowOpensWhateverIsHeldAndRoundsHalvesToEven) {
+    const Cell at{-1, 2};
+    Place("Basic Battery", at);
+    Settle();
+    Hold("Dirt", 5);
+    driver->Tap(at);
+    Run(0.3s);
+    EXPECT_EQ(Count("Dirt"), 5);
+    EXPECT_EQ(TextOf("window.energy"), "0/10000BF");
+    float& stored = RecordAt(ActiveSave().savableBlocks.baseElectricalDictionary, Site{at}).totalPower;
+    for (const auto& [energy, shown] : {std::pair{234.5f, "234/10000BF"}, std::pair{235.5f, "236/10000BF"}}) {
+        stored = energy;
+        driver->RunFrames(1);
+        EXPECT_EQ(TextOf("window.energy"), shown);
+    }
+}
+
 TEST_F(CableTest, ACreativeBatteryIsFullAgainAfterALoad) {
     Place("Creative Battery", Cell{4, 5});
     Place("Ultimate Battery", Cell{5, 5});

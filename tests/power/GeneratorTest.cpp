@@ -1,4 +1,5 @@
 #include "core/ItemIds.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "environment/WeatherManager.h"
 #include "power/ElectricalBase.h"
 #include "power/SolarPanel.h"
@@ -34,6 +35,22 @@ TEST_F(GeneratorTest, CrankingFeedsTheNeighbourAndStopsOneStepPastFull) {
     Run(8s);
     EXPECT_NEAR(BlockAt<ElectricalBase>(kAt.Right()).CurrentEnergy(), capacity, 0.01);
     EXPECT_TRUE(crank.IsIdle());
+}
+
+TEST_F(GeneratorTest, ATapShortOfFullAddsAWholeStepAndEveryTapTurnsTheCrank) {
+    Build("Hand Crank");
+    auto& crank = BlockAt<BaseGenerator>(kAt);
+    const auto& definition = *crank.GetBlock().As<GeneratorBase>();
+    RecordAt(ActiveSave().savableBlocks.baseElectricalDictionary, Site{kAt}).totalPower =
+        definition.maxPowerStorage - definition.energyGeneratedPerTick / 2;
+    std::vector<const Sprite*> looks{crank.GetRenderer().GetSprite()};
+    for (int tap = 0; tap < 2; ++tap) {
+        EXPECT_FALSE(crank.Interact(Item("Dirt"), 0));
+        looks.push_back(crank.GetRenderer().GetSprite());
+    }
+    EXPECT_EQ(crank.GetPowerStored(), definition.maxPowerStorage + definition.energyGeneratedPerTick / 2);
+    EXPECT_NE(looks[1], looks[0]);
+    EXPECT_EQ(looks[2], looks[0]);
 }
 
 TEST_F(GeneratorTest, ABurnResumesWithTheTimeItHadLeftAndThenTakesTheNextUnit) {
@@ -125,6 +142,28 @@ TEST_F(GeneratorTest, ASolarPanelWorksByDayUnderOpenSkyOrGlass) {
     Place("Dirt", Cell{5, 6});
     Run(45s);
     EXPECT_FALSE(panel.IsGenerating());
+}
+
+// The sky is looked for through at most ten blocks that let light through, beginning with the one just above.
+TEST_F(GeneratorTest, ASolarPanelSeesThroughTenClearBlocksButNotAnOpaqueOneAmongThem) {
+    for (const auto& [glass, generates] : {std::pair{0, false}, std::pair{9, false}, std::pair{10, true}}) {
+        StartFlatWorld();
+        for (int y = 1; y <= glass; ++y) Place("Glass", Cell{kAt.x, kAt.y + y});
+        Place("Dirt", Cell{kAt.x, kAt.y + glass + 1});
+        Build("Basic Solar Panel");
+        EXPECT_EQ(BlockAt<SolarPanel>(kAt).IsGenerating(), generates) << glass;
+    }
+}
+
+TEST_F(GeneratorTest, ASolarPanelWaitsForEachOpaqueBlockAboveItToGo) {
+    const Cell roofs[] = {{kAt.x, kAt.y + 2}, {kAt.x, kAt.y + 4}};
+    for (Cell roof : roofs) Place("Dirt", roof);
+    Build("Basic Solar Panel");
+    for (Cell roof : roofs) {
+        EXPECT_FALSE(BlockAt<SolarPanel>(kAt).IsGenerating());
+        GetWorld().RemoveTile({roof});
+    }
+    EXPECT_TRUE(BlockAt<SolarPanel>(kAt).IsGenerating());
 }
 
 }  // namespace
