@@ -38,6 +38,14 @@ TEST_F(EventManagerTest, ListenersRunInOrderAndOnlyInTheirChannel) {
     EXPECT_THAT(Raise("Event"), ElementsAre(2));
 }
 
+TEST_F(EventManagerTest, AListenerAddedTwiceRunsTwiceAndOneStopEndsBoth) {
+    Component& owner = Listen("Event", 1);
+    EventManager::StartListening("Event", owner, [this] { heard.push_back(1); });
+    EXPECT_THAT(Raise("Event"), ElementsAre(1, 1));
+    EventManager::StopListening("Event", owner);
+    EXPECT_THAT(Raise("Event"), IsEmpty());
+}
+
 TEST_F(EventManagerTest, ChangesDuringARaiseWaitForTheNextButADestroyedOwnerIsNeverCalled) {
     Handle<Component> stopped;
     Handle<Component> destroyed;
