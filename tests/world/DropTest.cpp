@@ -34,6 +34,27 @@ TEST_F(DropTest, DropsOfOneKindAtOneSpotInOneFrameBecomeOneObject) {
                                               Stack("Dirt", 128)));
 }
 
+// What does not fit stays on the ground, and is tried again only after a pause, however long the player
+// stays.
+TEST_F(DropTest, APlayerWithRoomForSomeUnitsTakesThoseAndTheRestAfterAPause) {
+    SlotStore& bag = GetInventory().GetBag().GetStore();
+    for (SlotStore* store : {&bag, &GetInventory().GetToolbar().GetStore()}) {
+        for (int slot = 0; slot < store->GetSize(); ++slot) store->Set(slot, Units("Stone", 99));
+    }
+    const int stackLimit = Item("Dirt").stackLimit;
+    bag.Set(4, Units("Dirt", stackLimit - 3));
+    GetWorld().SpawnDropObject(Item("Dirt"), 0, 10, GetWorld().links.player->GetPosition(), kMainLayer);
+    Run(0.5s);
+    EXPECT_EQ(CountDropped("Dirt"), 7);
+
+    bag.Set(0, {});
+    Run(1s);
+    EXPECT_EQ(CountDropped("Dirt"), 7);
+    Run(1.2s);
+    EXPECT_EQ(CountDropped("Dirt"), 0);
+    EXPECT_EQ(Count("Dirt"), stackLimit + 7);
+}
+
 TEST_F(DropTest, ADropRestsOnItsOwnLayerAndOtherwiseFallsIntoTheKillZone) {
     GetWorld().SpawnDropObject(Item("Dirt"), 0, 3, {8, 3}, kMainLayer);
     GetWorld().SpawnDropObject(Item("Sand"), 0, 3, {8, 3}, kBackLayer);
