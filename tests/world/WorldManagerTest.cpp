@@ -1,5 +1,6 @@
 #include "core/EventManager.h"
 #include "engine/platform/Log.h"
+#include "player/Player.h"
 #include "support/GameTest.h"
 
 namespace brindlecot {
@@ -62,6 +63,18 @@ TEST_F(WorldManagerTest, ATurnableBlockLoadedWithoutItsFacingPointsLeftWhereverT
         EXPECT_EQ(NameAt(Cell{x, 2}), name);
         EXPECT_EQ(FacingAt({Cell{x++, 2}}), FacingDirect::LEFT) << name;
     }
+}
+
+TEST_F(WorldManagerTest, ALargeBlockNeedsRoomOnlyOnTheSideThePlayerFaces) {
+    StartFlatWorld();
+    const auto& bed = *Item("Bed").As<LargeBlockBase>();
+    const Site origin{{2, 2}};
+    Place("Stone", origin.cell.Right());
+    EXPECT_FALSE(GetWorld().CheckSpawnLargeBlock(origin, bed));
+    Player::instance->Flip();
+    EXPECT_TRUE(GetWorld().CheckSpawnLargeBlock(origin, bed));
+    Place("Stone", origin.cell.Left());
+    EXPECT_FALSE(GetWorld().CheckSpawnLargeBlock(origin, bed));
 }
 
 TEST_F(WorldManagerTest, OldAndUnknownNamesAreSavedAgainAsTheyWere) {
