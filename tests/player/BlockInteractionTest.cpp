@@ -54,6 +54,53 @@ TEST_F(BlockInteractionTest, AHalfBrokenBlockResumesUnlessAnotherWasTouched) {
     EXPECT_NEAR(Mine(kNear), 4.2, 0.1);
 }
 
+// A frame lasts 1/60 s: the finger's first frame and twelve more make exactly 0.2 s.
+TEST_F(BlockInteractionTest, ATouchOfAFifthOfASecondIsATapAndOneFrameMoreAHold) {
+    Place("Oak Chest", kNear);
+    Settle();
+    for (const auto& [frames, opens] : {std::pair{13, true}, std::pair{14, false}}) {
+        driver->Down(0, kNear);
+        driver->RunFrames(frames);
+        driver->Up(0);
+        Run(0.4s);
+        EXPECT_EQ(PlayerController::isInventoryOpen(), opens) << frames;
+        if (opens) driver->Tap("inventory.close");
+        Run(0.4s);
+    }
+}
+
+// Breaking waits while a finger is on a button, and starts again once the player has walked out of reach.
+TEST_F(BlockInteractionTest, AButtonPausesTheBreakingThatWalkingAwayUndoes) {
+    const auto secondsLeft = [this] {
+        const double start = GetEngine().GetClock().GetTime();
+        EXPECT_TRUE(driver->WaitUntil([] { return NameAt(kNear).empty(); }, 10));
+        return GetEngine().GetClock().GetTime() - start;
+    };
+    const double byHand = Item("Stone").As<BlockBase>()->breakTime / 0.3;
+
+    Place("Stone", kNear);
+    driver->Down(0, kNear);
+    Run(std::chrono::duration<double>(byHand / 2));
+    driver->Down(1, "hud.crouch");
+    Run(1s);
+    driver->Up(1);
+    EXPECT_LT(secondsLeft(), byHand * 0.7);
+    driver->Up(0);
+    Run(0.4s);
+
+    Place("Stone", kNear);
+    driver->Down(0, kNear);
+    Run(std::chrono::duration<double>(byHand / 2));
+    driver->Down(1, "hud.left");
+    EXPECT_TRUE(driver->WaitUntil([] { return Position().x < kNear.x - 6; }, 5));
+    driver->Up(1);
+    driver->Down(1, "hud.right");
+    EXPECT_TRUE(driver->WaitUntil([] { return Position().x > kNear.x - 2.2f; }, 5));
+    driver->Up(1);
+    EXPECT_GT(secondsLeft(), byHand * 0.8);
+    driver->Up(0);
+}
+
 TEST_F(BlockInteractionTest, ABlockNeedsReachSupportAndRoom) {
     Hold("Dirt", 5);
     for (Cell refused : {Cell{3, 2}, Cell{-1, 4}, Cell{-3, 2}}) driver->Tap(refused);
@@ -68,6 +115,26 @@ TEST_F(BlockInteractionTest, ABlockNeedsReachSupportAndRoom) {
     driver->Tap(aloft);
     EXPECT_EQ(NameAt(aloft), "Dirt") << "whatever stands behind holds a block up";
     EXPECT_EQ(Count("Dirt"), 3);
+}
+
+TEST_F(BlockInteractionTest, OnlyASolidBlockOnTheMainLayerKeepsClearOfThePlayer) {
+    const Cell head{-3, 3};
+    const Cell feet = head.Below();
+    ASSERT_NEAR(Position().x, feet.x, 0.1f);
+    Place("Stone", Site{head, kMainLayer + 1});
+    Hold("Dirt", 2);
+    driver->Tap(head);
+    EXPECT_EQ(NameAt(head), "");
+    Hold("Ladder");
+    driver->Tap(head);
+    EXPECT_EQ(NameAt(head), "Ladder");
+
+    const Site behindFeet{feet, kMainLayer + 1};
+    Place("Stone", behindFeet.Below());
+    UIManager::instance->ChangeLayer(LayerIndex(behindFeet.layer));
+    Hold("Dirt", 2);
+    driver->Tap(feet);
+    EXPECT_EQ(NameAt(behindFeet), "Dirt");
 }
 
 TEST_F(BlockInteractionTest, ABlockWithNothingToStandOnLeavesTheWaterItWasAimedAt) {
@@ -188,6 +255,35 @@ TEST_F(BlockInteractionTest, BucketsPourAndFillAndLavaUsesUpAClayOne) {
     driver->Tap(pit);
     EXPECT_EQ(NameAt(pit), "LavaBlock");
     EXPECT_EQ(Count("Clay Bucket") + Count("Clay Lava Bucket"), 0);
+}
+
+// Only the hanging source is water that a bucket can take; the floor beside it holds what flows from it.
+TEST_F(BlockInteractionTest, AnEmptyBucketTakesNothingFromFlowingWater) {
+    const Cell flowing{0, 2};
+    Place("Stone", Cell{2, 2});
+    Place("WaterBlock", Cell{1, 3});
+    Run(5s);
+    ASSERT_EQ(NameAt(flowing), "WaterBlock");
+    Hold("Clay Bucket");
+    driver->Tap(flowing);
+    Settle();
+    EXPECT_EQ(Count("Clay Bucket"), 1);
+    EXPECT_EQ(NameAt(flowing), "WaterBlock");
+}
+
+TEST_F(BlockInteractionTest, StoneBesideOnlyOneLiquidBreaksAsUsual) {
+    const Cell stone{0, 1};
+    Fill("Stone", {-1, 0}, {1, 0});
+    for (const char* liquid : {"WaterBlock", "LavaBlock"}) {
+        Place(liquid, stone.Left());
+        Place("Stone", stone);
+        driver->Hold(stone, 5);
+        EXPECT_NE(NameAt(stone), "Stone") << liquid;
+        GetWorld().RemoveFluidTile({stone});
+        GetWorld().RemoveFluidTile({stone.Left()});
+        Settle();
+    }
+    EXPECT_EQ(CountCarriedOrDropped("Stone"), 2);
 }
 
 TEST_F(BlockInteractionTest, StoneBetweenWaterAndLavaDropsAndStays) {
