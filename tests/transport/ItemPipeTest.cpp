@@ -49,6 +49,21 @@ TEST_F(ItemPipeTest, ATickMovesAsManyUnitsAsThePipesRate) {
     }
 }
 
+TEST_F(ItemPipeTest, APipeThatGivesUpAUnitWakesThePipeThatFeedsIt) {
+    const Site next = kPipe.Toward(RIGHT);
+    for (Site site : {kPipe, next}) Place("Basic Item Pipe", site);
+    Settle();
+    ASSERT_TRUE(BlockAt<IItemInput>(next).AddItem(Item("Sand"), LEFT, 0));
+    ASSERT_TRUE(BlockAt<IItemInput>(kPipe).AddItem(Item("Dirt"), LEFT, 0));
+    Run(3s);
+    ASSERT_TRUE(BlockAt<BaseItemTransfer>(kPipe).IsIdle());
+
+    Place("Oak Chest", next.Toward(RIGHT));
+    Run(5s);
+    EXPECT_EQ(CountAt(next.Toward(RIGHT), "Sand"), 1);
+    EXPECT_EQ(CountAt(next.Toward(RIGHT), "Dirt"), 1);
+}
+
 TEST_F(ItemPipeTest, AStuckPipeSleepsRemembersItsSourceAndWakesForANewNeighbour) {
     Place("Basic Item Pipe", kPipe);
     PlaceChests(kPipe, {LEFT});
@@ -83,6 +98,22 @@ TEST_F(ItemPipeTest, AOneWayPipeFeedsOnlyTheSideItFacesAndHasNoTargetBeyondTheLa
     GetWorld().RemoveTile(inFront);
     Run(0.1s);
     EXPECT_THAT(Drops(), ElementsAre(Stack("Sand", 2)));
+}
+
+// The player stands at (-3, 2.515); the blocks go behind the main layer, out of the way.
+TEST_F(ItemPipeTest, WhatTurnsIsPlacedPointingAlongTheLongerWayToThePlayer) {
+    const std::pair<Cell, FacingDirect> placements[] = {
+        {{-6, 2}, RIGHT}, {{-2, 0}, UP}, {{-3, -3}, UP}, {{-1, 5}, DOWN}, {{1, 4}, LEFT}};
+    for (const char* name :
+         {"Basic One-Way Pipe", "Basic Extracting Pipe", "Hopper", "Extracting Liquid Pipe"}) {
+        for (const auto& [cell, side] : placements) {
+            const Site site{cell, kMainLayer + 1};
+            Place(name, site);
+            Settle();
+            EXPECT_EQ(FacingAt(site), side) << name << " at (" << cell.x << ", " << cell.y << ")";
+            GetWorld().RemoveTile(site);
+        }
+    }
 }
 
 TEST_F(ItemPipeTest, ASplitPipeSharesEvenlyBetweenThePairTheWrenchChose) {
@@ -125,6 +156,23 @@ TEST_F(ItemPipeTest, ASplitPipeFeedsEitherOutputAloneWhenTheOtherIsFull) {
     }
 }
 
+TEST_F(ItemPipeTest, ASplitPipeOnTheFirstOrLastLayerSendsBothTurnsToTheOneLayerBesideIt) {
+    for (const auto& [layer, beside] :
+         {std::pair{kBackLayer, kBackLayer - 1}, {kFrontLayer, kFrontLayer + 1}}) {
+        const Site pipe{kPipe.cell, layer};
+        const Site chest{kPipe.cell, beside};
+        Place("Basic Split Pipe", pipe);
+        Settle();
+        for (int turn = 0; turn < 2; ++turn) Wrench(pipe);
+        Place("Oak Chest", chest);
+        Settle();
+        ASSERT_TRUE(Fill(pipe, "Dirt", 6));
+        Run(6s);
+        EXPECT_EQ(CountAt(chest, "Dirt"), 6) << "on layer " << layer;
+        for (Site site : {pipe, chest}) GetWorld().RemoveTile(site);
+    }
+}
+
 TEST_F(ItemPipeTest, AFilterSetInItsWindowBeatsAnEarlierOpenSideAndShutsOutOtherItems) {
     Place("Basic Filter Pipe", Site{{-1, 3}});
     const Site filter{{-1, 3}};
@@ -144,7 +192,7 @@ TEST_F(ItemPipeTest, AFilterSetInItsWindowBeatsAnEarlierOpenSideAndShutsOutOther
     EXPECT_EQ(CountAt(filter.Toward(UP), "Dirt"), 1);
 }
 
-TEST_F(ItemPipeTest, AnExtractingPipeEmptiesAChestOfSeveralKindsButNotTheOneItFaces) {
+TEST_F(ItemPipeTest, AnExtractingPipeEmptiesAChestOfSeveralKindsButNotTheOneItFacesUntilItIsTurned) {
     Place("Ultimate Extracting Pipe", kPipe);
     Settle();
     ASSERT_TRUE(Face(kPipe, RIGHT));
@@ -156,6 +204,24 @@ TEST_F(ItemPipeTest, AnExtractingPipeEmptiesAChestOfSeveralKindsButNotTheOneItFa
     EXPECT_THAT((std::array{In(RIGHT, "Dirt"), In(RIGHT, "Sand"), In(RIGHT, "Stone")}),
                 ElementsAre(150, 5, 5));
     EXPECT_TRUE(BlockAt<BaseItemTransfer>(kPipe).IsIdle());
+
+    ASSERT_TRUE(Face(kPipe, LEFT));
+    Run(25s);
+    EXPECT_EQ(In(LEFT, "Dirt") + In(LEFT, "Sand") + In(LEFT, "Stone"), 160);
+    EXPECT_FALSE(BlockAt<ExportPipe>(kPipe).HasTimer(GetPullTimerName(LEFT)));
+}
+
+// Placed under the player, it points up, and pushes down all the same.
+TEST_F(ItemPipeTest, AHopperThatPointsUpFeedsThePipeBelowWhichDoesNotSendItBack) {
+    const Site hopper{{-3, 0}, kMainLayer + 1};
+    Place("Hopper", hopper);
+    Place("Basic Item Pipe", hopper.Below());
+    Place("Oak Chest", hopper.Below().Toward(LEFT));
+    Settle();
+    ASSERT_EQ(FacingAt(hopper), UP);
+    ASSERT_TRUE(Fill(hopper, "Dirt", 3));
+    Run(8s);
+    EXPECT_EQ(CountAt(hopper.Below().Toward(LEFT), "Dirt"), 3);
 }
 
 TEST_F(ItemPipeTest, AHopperPullsFromAHopperAboveWhateverThatOneFaces) {
