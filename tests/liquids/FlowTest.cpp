@@ -1,5 +1,6 @@
 #include <random>
 
+#include "environment/LightController.h"
 #include "liquids/LiquidManagerVanter.h"
 #include "support/GameTest.h"
 #include "world/Fluids.h"
@@ -104,6 +105,14 @@ TEST_F(FlowTest, SpreadsFallsAndRecedes) {
     EXPECT_EQ(Flow().GetBody(WATER, kLayer).GetTileCount(), 0u);
     Run(60s);
     EXPECT_TRUE(Flow().IsIdle());
+}
+
+TEST_F(FlowTest, NeitherFallsNorSpreadsOnTheBottomRow) {
+    Pour(WATER, {0, -3});
+    const int bottom = GetWorld().links.lighting->GetBottomRow();
+    RunUntilStill();
+    EXPECT_EQ(Row(-2, 2, bottom), "..6..");
+    EXPECT_EQ(Row(-2, 2, bottom - 1), ".....");
 }
 
 TEST_F(FlowTest, FollowsBlocksThatComeAndGo) {

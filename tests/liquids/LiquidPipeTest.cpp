@@ -3,6 +3,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "liquids/Pump.h"
 #include "support/PipeTest.h"
+#include "world/Fluids.h"
 
 namespace brindlecot {
 
@@ -46,6 +47,18 @@ TEST_F(LiquidPipeTest, TakesOneTypeAtALimitedRateAndShowsIt) {
     EXPECT_EQ(Pipe({0, 2}).GetLiquidType(), WATER);
 }
 
+TEST_F(LiquidPipeTest, APipeJoinsOnlyNeighboursThatHoldItsLiquidOrNone) {
+    for (int y : {2, 3, 4}) Place("Liquid Pipe", Cell{0, y});
+    Settle();
+    const auto& sprites = Item("Liquid Pipe").As<LiquidTransferBase>()->altSprites;
+    const auto shown = [] { return Pipe({0, 3}).GetRenderer().GetSprite(); };
+    ASSERT_EQ(Pipe({0, 3}).AddLiquid(100, WATER), 100);
+    EXPECT_EQ(shown(), sprites[ConnectionKey::kSpritesPerLook + 2]);
+    ASSERT_EQ(Pipe({0, 4}).AddLiquid(100, LAVA), 100);
+    Pipe({0, 3}).UpdateSelf();
+    EXPECT_EQ(shown(), sprites[ConnectionKey::kSpritesPerLook + 1]);
+}
+
 TEST_F(LiquidPipeTest, APumpOnEndlessWaterFillsATank) {
     Place("WaterBlock", Cell{1, 3});
     Line({"WaterBlock", "WaterBlock", "Pump", "Tank"});
@@ -66,6 +79,20 @@ TEST_F(LiquidPipeTest, APumpUsesUpLavaButLeavesItWhileItHoldsWater) {
     EXPECT_EQ(NameAt(Cell{1, 2}), "");
     EXPECT_EQ(Pipe({2, 2}).CurrentLiquid(), 1000);
     EXPECT_EQ(Pipe({2, 2}).GetLiquidType(), LAVA);
+}
+
+TEST_F(LiquidPipeTest, APumpUsesUpWaterWithOnlyOneWaterNeighbourAndLeavesFlowingWater) {
+    Place("Stone", Cell{-1, 2});
+    Line({"WaterBlock", "WaterBlock", "Pump"});
+    Place("WaterBlock", Cell{6, 2});
+    Place("Pump", Cell{8, 2});
+    Settle();
+    ASSERT_TRUE(Face({{8, 2}}, RIGHT));
+    Run(4s);
+    EXPECT_EQ(Fluids::IsSourceBlock(Site{{1, 2}}), NONE);
+    EXPECT_EQ(Pipe({2, 2}).CurrentLiquid(), 1000);
+    EXPECT_EQ(Fluids::IsLiquidBlock(Site{{7, 2}}), WATER);
+    EXPECT_EQ(Pipe({8, 2}).CurrentLiquid(), 0);
 }
 
 TEST_F(LiquidPipeTest, AnExtractorPullsFromAPumpBesideItAndKeepsItsFacing) {
