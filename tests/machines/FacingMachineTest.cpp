@@ -33,6 +33,24 @@ TEST_F(FacingMachineTest, FacesThePlayerAndIsTurnedByTheWrenchForGood) {
     EXPECT_EQ(BlockAt<BlockBreaker>(kSite).GetTarget(), kTarget);
 }
 
+// The player stands at x = -3, half a cell above the middle of row 2.
+TEST_F(FacingMachineTest, EachKindIsPlacedFacingThePlayerByTheLongerWay) {
+    struct Case {
+        Cell cell;
+        FacingDirect side;
+    };
+    for (const char* name : {"Basic Block Breaker", "Basic Block Placer"}) {
+        for (const Case& test : {Case{{-3, -1}, FacingDirect::UP}, Case{{-3, 7}, FacingDirect::DOWN},
+                                 Case{{-2, 6}, FacingDirect::DOWN}, Case{{-6, 2}, FacingDirect::RIGHT},
+                                 Case{{-6, 4}, FacingDirect::RIGHT}, Case{{0, 2}, FacingDirect::LEFT}}) {
+            Place(name, test.cell);
+            Settle();
+            EXPECT_EQ(FacingAt(Site{test.cell}), test.side)
+                << name << " at " << test.cell.x << ", " << test.cell.y;
+        }
+    }
+}
+
 TEST_F(FacingMachineTest, NeitherKindWorksBeyondTheLastLayer) {
     const Site front{kCell, kFrontLayer};
     for (const char* name : {"Basic Block Breaker", "Basic Block Placer"}) {
@@ -79,6 +97,7 @@ TEST_F(FacingMachineTest, ABreakerTakesAWholeBedByItsFootAsOneItem) {
 }
 
 TEST_F(FacingMachineTest, StoneBetweenWaterAndLavaIsNeverUsedUp) {
+    const int& generated = CountTracked("Cobble Generated");
     const Site stone{{5, 2}};
     for (int x : {3, 5, 7}) Place("Stone", Cell{x, 2});
     Place("WaterBlock", Cell{4, 2});
@@ -89,6 +108,7 @@ TEST_F(FacingMachineTest, StoneBetweenWaterAndLavaIsNeverUsedUp) {
     std::ignore = BlockAt<IElectrical>(stone.Above()).AddEnergy(1000);
     Run(12.1s);
     EXPECT_EQ(CountAt(stone.Above(), "Stone"), 3);
+    EXPECT_EQ(generated, 3);
     EXPECT_EQ(NameAt(stone), "Stone");
 }
 
