@@ -88,6 +88,26 @@ TEST_F(HandBlockTest, ACrucibleMeltsFourTimesAsFastWhileTheFurnaceBelowBurns) {
     EXPECT_TRUE(BlockAt<Crucible>(kSite).IsIdle());
 }
 
+TEST_F(HandBlockTest, ACrucibleStopsMeltingWhileTheFurnaceBelowIsOutAndGoesOnWhenItIsLit) {
+    Place("Stone Furnace", kSite.Below());
+    Build<Crucible>("Crucible");
+    Offer("Stone", 4);
+    const auto light = [this] {
+        BlockAt<FueledMachine>(kSite.Below()).GetInputs().Set(1, Units("Stick"));
+        ASSERT_TRUE(Fill(kSite.Below(), "Sand", 1));
+    };
+    light();
+    Run(4s);
+    const float cold = Lava();
+    ASSERT_FALSE(BlockAt<FueledMachine>(kSite.Below()).isBurning());
+    EXPECT_GT(cold, 0);
+    Run(3s);
+    EXPECT_EQ(Lava(), cold);
+    light();
+    Run(1.1s);
+    EXPECT_EQ(Lava(), cold + 150);
+}
+
 TEST_F(HandBlockTest, ACrucibleMeltsNoMoreThanItsStoneIsWorthWhenATorchGivesWayToAFurnace) {
     Build<Crucible>("Crucible");
     Offer("Stone", 2);
@@ -109,6 +129,7 @@ TEST_F(HandBlockTest, ABarrelCompostsForSixteenSecondsOfWhichOneSaveKeepsThePart
     EXPECT_EQ(Offer("Apple", 4), 3);
     Run(10s);
     SaveAndReload();
+    const int& dirtMade = CountTracked("Barrel Dirt");
     Run(5.5s);
     Offer("Coal", 1);
     Run(0.7s);
@@ -116,6 +137,7 @@ TEST_F(HandBlockTest, ABarrelCompostsForSixteenSecondsOfWhichOneSaveKeepsThePart
     EXPECT_TRUE(BlockAt<Barrel>(kSite).IsIdle());
     Tap();
     EXPECT_EQ(CountCarriedOrDropped("Dirt"), 3);
+    EXPECT_EQ(dirtMade, 1);
 }
 
 TEST_F(HandBlockTest, ABarrelCatchesAPointOfRainASecondUnlessAnOpaqueBlockOfItsLayerIsAbove) {

@@ -138,6 +138,16 @@ TEST_F(MachineTest, EachTierOfCollectorReachesFartherAndTakesMoreAtATime) {
     }
 }
 
+TEST_F(MachineTest, ACollectorTakesTheLastUnitOfADropOnlyOnce) {
+    Build(GetData().Item(ItemIds::kVacuumCollectors.back()).itemName);
+    Charge();
+    GetWorld().SpawnDropObject(Item("Coal"), 0, 1, {kCell.x + 1.0f, 2.5f}, kMainLayer);
+    GetWorld().SpawnDropObject(Item("Flint"), 0, 1, {kCell.x + 2.0f, 2.5f}, kMainLayer);
+    Run(3s);
+    EXPECT_THAT(Outputs(), testing::UnorderedElementsAre(Stack("Coal", 1), Stack("Flint", 1)));
+    EXPECT_THAT(Drops(), IsEmpty());
+}
+
 TEST_F(MachineTest, ACollectorWakesForADropFallingInOnAnotherLayerAndKeepsAToolsWear) {
     Place("Stone", Site{{0, 1}, kBackLayer});
     Build("Basic Vacuum Collector");
