@@ -137,6 +137,25 @@ TEST_F(CableTest, ABatteryWindowOpensWhateverIsHeldAndRoundsHalvesToEven) {
     }
 }
 
+TEST_F(CableTest, ACableJoinsBlocksThatDrawNoJoinsOfTheirOwnAndStaysJoinedWhenTheyGo) {
+    const Tile& cable = Place("Basic Cable", Cell{5, 5});
+    Place("Basic Electric Furnace", Cell{6, 5});
+    const Tile& battery = Place("Basic Battery", Cell{5, 4});
+    Settle();
+    const auto look = [](const Tile& tile) {
+        return fmt::format("{} {}", tile.renderer->GetSprite()->name, tile.object->GetRotation());
+    };
+    EXPECT_EQ(look(cable), "basic_cable_3 180");
+    EXPECT_EQ(look(battery), "basic_battery 0");
+    GetWorld().RemoveTile(Site{Cell{6, 5}});
+    Settle();
+    EXPECT_EQ(look(cable), "basic_cable_3 180");
+    Run(1.6s);
+    EXPECT_EQ(look(battery), "basic_battery_0 0") << "an empty battery shows so from its first tick";
+    EXPECT_GT(BlockAt<ElectricalBase>(Cell{5, 4}).AddEnergy(10), 0);
+    EXPECT_EQ(look(battery), "basic_battery 0");
+}
+
 TEST_F(CableTest, ACreativeBatteryIsFullAgainAfterALoad) {
     Place("Creative Battery", Cell{4, 5});
     Place("Ultimate Battery", Cell{5, 5});
