@@ -1,6 +1,9 @@
 #include "core/EventManager.h"
 #include "core/StoredSettings.h"
+#include "player/Player.h"
+#include "player/body/PlayerMovement.h"
 #include "support/MenuTest.h"
+#include "ui/hud/UIManager.h"
 #include "ui/menu/LoadingScreen.h"
 
 namespace brindlecot {
@@ -52,6 +55,32 @@ TEST_F(MainMenuTest, TheOptionsAreAllWrittenWhenTheirPanelClosesAndNotBefore) {
     Tap("menu.options");
     EXPECT_FALSE(IsSwitchedOn("options.music"));
     EXPECT_TRUE(musicVolumeFaded());
+}
+
+// The panel reads auto-jump as off when nothing is stored, and a world as on: the panel closed before any
+// world was entered stores every setting as shown, so that worlds then start without auto-jump.
+TEST_F(MainMenuTest, AutoJumpIsOnInWorldsUnlessTheOptionsWereClosedBeforeTheFirst) {
+    for (const bool closedFirst : {false, true}) {
+        InstallOnDeviceIn("en");
+        driver->ReachMenu();
+        if (closedFirst) {
+            Tap("menu.options");
+            Tap("options.close");
+            for (const char* key : {"MusicOn", "EffectsOn", "VibrationOn", "LightingOn", "AutoJump", "Volume",
+                                    "EffectsVolume"}) {
+                EXPECT_TRUE(GetEngine().GetSettings().HasKey(key)) << key;
+            }
+        }
+        Tap("menu.tutorial");
+        ASSERT_TRUE(driver->WaitUntil([this] { return !IsShown("loading"); }, 10));
+        EXPECT_EQ(Player::instance->GetMovement().autoJump, !closedFirst) << closedFirst;
+        EXPECT_TRUE(StoredSettings::kVibrationOn.IsOn()) << closedFirst;
+
+        UIManager::MainMenu();
+        Run(0.2s);
+        Tap("menu.options");
+        EXPECT_EQ(IsSwitchedOn("options.auto_jump"), !closedFirst) << closedFirst;
+    }
 }
 
 TEST_F(MainMenuTest, DroppingItemsIsNormalisedAtTheStartAndStoredAtOnce) {

@@ -3,6 +3,9 @@
 #include "core/EventManager.h"
 #include "core/StoredSettings.h"
 #include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "environment/LightController.h"
+#include "inventory/PlayerInventory.h"
 #include "save/WorldFiles.h"
 #include "support/MenuTest.h"
 #include "ui/adverts/AdRewards.h"
@@ -113,6 +116,24 @@ TEST_F(ProgressTest, TheGuidePaysARewardOnce) {
     EXPECT_TRUE(IsShown("hud.guide_arrow"));
 }
 
+// Only what enters the bag or the toolbar counts as picked up; the rest falls at the player's feet.
+TEST_F(ProgressTest, ARewardThatDoesNotFitFallsAtTheFeetAndOnlyWhatFitCountsAsPickedUp) {
+    constexpr int kFreeSlots = 1;
+    const int slots = static_cast<int>(GetInventory().GetBag().GetItems().size() +
+                                       GetInventory().GetToolbar().GetItems().size());
+    Give("Stone", (slots - 1 - kFreeSlots) * Item("Stone").stackLimit);
+    Complete(0);
+    const float pickedUp = Progress().GetStat("Items Picked Up");
+    Tap("hud.guide");
+    Tap("guide.claim");
+    Tap("guide.collect");
+    Run(0.5s);
+    EXPECT_EQ(Progress().GetStat("Items Picked Up") - pickedUp, 16);
+    EXPECT_EQ(Count("Oak Planks"), 16);
+    for (const auto& [name, amount] : {std::pair{"Dirt", 2}, {"Silk Worm", 2}, {"Apple", 4}})
+        EXPECT_EQ(CountDropped(name), amount) << name;
+}
+
 TEST_F(ProgressTest, AMilestoneKeepsItsFirstTime) {
     const Chapter& milestone = ChapterAt(3);
     Run(5s);
@@ -182,6 +203,32 @@ TEST_F(ProgressTest, AnAdvertThatOutlastsItsWorldPaysNothing) {
     StartNewSurvivalWorld();
     Run(20s);
     EXPECT_EQ(CountCarried(), 0);
+}
+
+TEST_F(ProgressTest, TheScreenshotViewZoomsNoCloserThanOneNorFartherThanTheWorldAllows) {
+    Tap("hud.pause");
+    Tap("pause.screenshot");
+    const CellBounds& lit = LightController::instance->GetBounds();
+    const float farthest = 1.1f * static_cast<float>(std::max(lit.top - lit.bottom, lit.right - lit.left));
+    Input& input = GetEngine().GetInput();
+    // Each pinch brings the fingers from the ends of the screen together, or the other way.
+    const auto pinch = [&](float from, float to) {
+        input.FingerDown(0, {100, 300});
+        input.FingerDown(1, {from, 300});
+        driver->RunFrames(1);
+        for (int step = 1; step <= 50; ++step) {
+            input.FingerMove(1, {from + (to - from) * static_cast<float>(step) / 50, 300});
+            driver->RunFrames(1);
+        }
+        input.FingerUp(1);
+        input.FingerUp(0);
+        driver->RunFrames(1);
+        return Camera::GetMain()->GetOrthographicSize();
+    };
+    for (int time = 0; time < 4; ++time) pinch(1100, 120);
+    EXPECT_FLOAT_EQ(pinch(1100, 120), farthest);
+    for (int time = 0; time < 4; ++time) pinch(120, 1100);
+    EXPECT_FLOAT_EQ(pinch(120, 1100), 1);
 }
 
 TEST_F(ProgressTest, TheScreenshotModePansSurvivesASaveAndShares) {
