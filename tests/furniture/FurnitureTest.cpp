@@ -106,6 +106,23 @@ TEST_F(FurnitureTest, ABedSleepsOnlyAtNightAndInTheOpen) {
     EXPECT_EQ(Player::instance->GetSpawnPosition(), Player::originalSpawnPoint);
 }
 
+// One night's fade at a time; the player wakes in the bed used last.
+TEST_F(FurnitureTest, ASecondBedUsedWhileTheScreenFadesIsTheOneWokenIn) {
+    std::vector<Cell> spawnPoints;
+    EventManager::StartListeningWithParam(Events::kSetPlayerSpawn, GetWorld(),
+                                          [&](Cell cell, int) { spawnPoints.push_back(cell); });
+    Place("Bed", Cell{2, 2});
+    Place("Bed", Cell{6, 2});
+    WeatherManager::instance->SetTime(22);
+    Use({2, 2});
+    Run(0.5s);
+    Use({6, 2});
+    Run(1.6s);
+    EXPECT_NEAR(Hour(), 8, 0.05) << "woken when the first fade ends";
+    Run(3s);
+    EXPECT_THAT(spawnPoints, ElementsAre(Cell{6, 3}));
+}
+
 TEST_F(FurnitureTest, ABedWithoutItsRecordGoesBackToThePlayer) {
     SavedList world = FlatWorld();
     world.savableBlocks.baseBlockDictionary[kMainLayer].Set({2, 2}, "Bed");

@@ -116,12 +116,14 @@ TEST_F(ProgressTest, TheGuidePaysARewardOnce) {
     EXPECT_TRUE(IsShown("hud.guide_arrow"));
 }
 
-// Only what enters the bag or the toolbar counts as picked up; the rest falls at the player's feet.
+// Only what enters the bag or the toolbar counts as picked up; the rest falls at the player's feet. The
+// first chapter's planks take the one free slot.
 TEST_F(ProgressTest, ARewardThatDoesNotFitFallsAtTheFeetAndOnlyWhatFitCountsAsPickedUp) {
+    constexpr int kTorchSlots = 1;
     constexpr int kFreeSlots = 1;
     const int slots = static_cast<int>(GetInventory().GetBag().GetItems().size() +
                                        GetInventory().GetToolbar().GetItems().size());
-    Give("Stone", (slots - 1 - kFreeSlots) * Item("Stone").stackLimit);
+    Give("Stone", (slots - kTorchSlots - kFreeSlots) * Item("Stone").stackLimit);
     Complete(0);
     const float pickedUp = Progress().GetStat("Items Picked Up");
     Tap("hud.guide");
