@@ -66,6 +66,9 @@ TEST_F(HudTest, TheUnlockedSelectorChoosesTheLayerOnWhichBlocksArePlaced) {
     EXPECT_FALSE(driver->IsShown("hud.layers"));
     UIManager::instance->EnableLayerUI();
     driver->Tap("hud.layers");
+    driver->Tap("hud.layer.1");
+    EXPECT_EQ(uses, 0) << "the layer already chosen";
+    driver->Tap("hud.layer.2");
     driver->Tap("hud.layer.2");
     EXPECT_EQ(uses, 1);
     Hold("Dirt");
