@@ -1,6 +1,8 @@
+#include "core/EventManager.h"
 #include "core/ItemIds.h"
 #include "core/interfaces/IElectrical.h"
 #include "core/interfaces/LiquidExchange.h"
+#include "engine/platform/Files.h"
 #include "machines/BaseMachine.h"
 #include "support/GameTest.h"
 #include "world/Placement.h"
@@ -91,6 +93,17 @@ TEST_F(ReloadTest, KeepsEveryUnitStoreAndTimeLeftAtAnyMoment) {
         }
     }
     EXPECT_GT(busyMachinesSeen, 100);
+}
+
+// The app may quit with any block at work: the world is torn down around the last save.
+TEST_F(ReloadTest, QuittingTheAppWritesTheWorldAsASaveDoes) {
+    Run(3s);
+    const std::filesystem::path file = config.dataFolder / kWorldName;
+    EventManager::TriggerEvent(Events::kSaveGame);
+    const auto saved = Files::Read(file);
+    ASSERT_TRUE(saved && std::filesystem::remove(file));
+    driver->Quit();
+    EXPECT_EQ(Files::Read(file), saved);
 }
 
 }  // namespace
