@@ -158,7 +158,7 @@ void LightController::Changed(Site site) {
     const auto source = sources.find(site.cell);
     if (source == sources.end() || source->second.layer == site.layer || site.layer == kMainLayer)
         ChooseSource(site.cell);
-    if (auto* data = grid.Find(site.cell)) data->transparency = GetMainTransparency(site.cell);
+    Describe(site.cell);
     CallUpdate();
 }
 
@@ -170,6 +170,14 @@ void LightController::ChooseSource(Cell cell) {
     };
     offer(kMainLayer);
     for (int layer = kFrontLayer; layer <= kBackLayer; ++layer) offer(layer);
+}
+
+// Glass lets the light through but still keeps the rain off.
+void LightController::Describe(Cell cell) {
+    auto* data = grid.Find(cell);
+    if (!data) return;
+    data->transparency = GetMainTransparency(cell);
+    data->occupied = FindBlock({cell, kMainLayer}) != nullptr;
 }
 
 float LightController::GetMainTransparency(Cell cell) const {
@@ -184,9 +192,7 @@ void LightController::FitGridToArea() {
     Narrow(bounds.bottom, bounds.top, centre.y);
     if (bounds == grid.GetBounds()) return;
     grid = LightGrid(bounds);
-    for (const auto& [cell, block] : lvs[LayerIndex(kMainLayer)]) {
-        if (auto* data = grid.Find(cell)) data->transparency = GetMainTransparency(cell);
-    }
+    for (const auto& [cell, block] : lvs[LayerIndex(kMainLayer)]) Describe(cell);
 }
 
 bool LightController::PlayerLeftGridMiddle() const {

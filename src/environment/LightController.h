@@ -105,6 +105,8 @@ private:
     void Register(Site site, Block block);
     void Changed(Site site);
     void ChooseSource(Cell cell);
+    /// Gives the grid's cell what the main layer holds there.
+    void Describe(Cell cell);
     float GetMainTransparency(Cell cell) const;
     void FitGridToArea();
     /// The grid of a world too large for it has to follow the player, who may walk or respawn beyond it

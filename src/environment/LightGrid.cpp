@@ -53,7 +53,7 @@ void LightGrid::Spread(int skyLevel) {
 bool LightGrid::IsCovered(Cell cell) const {
     if (cell.x < bounds.left || cell.x > bounds.right) return false;
     for (int y = bounds.top; y >= std::max(cell.y, bounds.bottom); --y) {
-        if (cells[IndexOf({cell.x, y})].transparency < 1) return true;
+        if (cells[IndexOf({cell.x, y})].occupied) return true;
     }
     return false;
 }

@@ -16,6 +16,8 @@ public:
         std::uint8_t lightLevel = 0;
         /// Lit by open sky, whose light loses nothing on its way down or up.
         bool sunBlock = false;
+        /// A block stands here, however much light it lets through.
+        bool occupied = false;
     };
 
     /// Holds no cell.

@@ -76,7 +76,7 @@ TEST_F(LightControllerTest, SunlightFallsWithoutLossAndFadesSideways) {
     EXPECT_FALSE(light.IsCovered({0, 1}));
 }
 
-TEST_F(LightControllerTest, ShelterFromTheRainIsKnownWithTheLightingSwitchedOff) {
+TEST_F(LightControllerTest, ShelterFromTheRainIsKnownWithTheLightingSwitchedOffAndUnderGlass) {
     RunFrames(1);
     light.SwitchLighting(false);
     AddFloor(0);
@@ -86,6 +86,9 @@ TEST_F(LightControllerTest, ShelterFromTheRainIsKnownWithTheLightingSwitchedOff)
     light.RemoveBlock({{0, 0}});
     RunFrames(1);
     EXPECT_FALSE(light.IsCovered({0, -5}));
+    light.AddBlock({{0, 0}}, 1, false);
+    RunFrames(1);
+    EXPECT_TRUE(light.IsCovered({0, -5}));
 }
 
 TEST_F(LightControllerTest, ATorchOnAnotherLayerShinesThroughTheMainCellWhateverComesAndGoesThere) {
