@@ -40,5 +40,22 @@ TEST_F(TorchTest, ItFallsWithTheBlockItHangsOnAndNoOtherAlsoAfterAReload) {
     EXPECT_THAT(Drops(), ElementsAre(Stack("Torch", 1)));
 }
 
+TEST_F(TorchTest, OnTheOuterLayersItHangsInwardAndNeverOnATriggerBlock) {
+    const Site front{{6, 4}, kFrontLayer};
+    const Site back{{8, 4}, kBackLayer};
+    Place("Stone", Site{front.cell, front.layer + 1});
+    Place("Stone", Site{back.cell, back.layer - 1});
+    Place("Ladder", Cell{11, 4});
+    for (const Site torch : {front, back, Site{{10, 4}}}) Place("Torch", torch);
+    Settle();
+    EXPECT_EQ(FacingAt(front), FacingDirect::BACK);
+    EXPECT_EQ(FacingAt(back), FacingDirect::FRONT);
+    EXPECT_EQ(FacingAt(Site{{10, 4}}), FacingDirect::NULL_);
+
+    GetWorld().RemoveTile(Site{{11, 4}});
+    Run(0.1s);
+    EXPECT_EQ(NameAt(Cell{10, 4}), "Torch");
+}
+
 }  // namespace
 }  // namespace brindlecot
