@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "environment/WeatherManager.h"
 #include "environment/creatures/MobManager.h"
 #include "environment/creatures/Skeleton.h"
@@ -106,6 +107,18 @@ TEST_F(CreatureTest, TheSunKillsOnTheSeventhBurnButNotUnderARoofNorAtNight) {
     ASSERT_TRUE(lateBurner);
     EXPECT_TRUE(lateBurner->IsDead());
     EXPECT_EQ(nightWalker.GetHealth(), kSkeleton.maxMobHealth);
+}
+
+TEST_F(CreatureTest, ABurningCreatureMakesForShadeUnlessItIsChasing) {
+    SetHour(12);
+    SceneObject& shade = GetWorld().GetObject().CreateChild("Shade", Vec2{8.5f, 9.5f});
+    shade.SetLayer(kShadeLayer);
+    shade.AddComponent<Collider>(Shape::Box({1, 1}), Collider::Kind::Solid);
+    const BaseMob& idle = SpawnAt(15.5f);
+    const BaseMob& chaser = SpawnAt(3);
+    Run(2s);
+    EXPECT_LT(idle.GetPosition().x, 14);
+    EXPECT_LT(chaser.GetPosition().x, 2);
 }
 
 TEST_F(CreatureTest, ThePlayersBlowsKnockBackAndEachKillCountsOnceAndMayDropLoot) {
