@@ -110,6 +110,23 @@ TEST_F(TreeTest, ASilkWormSpreadsThroughTheCrownAlsoAfterAReload) {
     EXPECT_EQ(CountTiles("Infested Oak Leaf"), leaves);
 }
 
+TEST_F(TreeTest, AnInfestedCrownFallsAsSilkOrNothing) {
+    Plant();
+    Grow();
+    const int leaves = CountTiles("Oak Leaf");
+    EXPECT_TRUE(BlockAt<Leaf>(TopLog().Above()).Interact(Item("Silk Worm"), 0));
+    Run(600s);
+    ASSERT_EQ(CountTiles("Infested Oak Leaf"), leaves);
+
+    GetWorld().RemoveTile({TopLog()});
+    driver->Wait(oak.maxLeafDecayTime);
+    EXPECT_EQ(CountTiles("Infested Oak Leaf"), 0);
+    int dropped = 0;
+    for (const ItemAndAmount& stack : Drops()) dropped += stack.amount;
+    EXPECT_GT(dropped, 0);
+    EXPECT_EQ(CountDropped("Silk Thread"), dropped) << "no fruit and no sapling";
+}
+
 TEST_F(TreeTest, ALeafThatIsNotTheTreesLeavesTheTreeAlone) {
     Plant();
     Grow();
