@@ -100,6 +100,17 @@ TEST_F(CropTest, RainKeepsTheSoilWetForTenMinutesBeyondTheShower) {
     EXPECT_FALSE(wet());
 }
 
+TEST_F(CropTest, ABrokenCropLeavesPlainDirtEvenWhileWet) {
+    Sow();
+    WeatherManager::instance->StartRaining();
+    Run(0.1s);
+    const Tile& soil = *GetWorld().GetTile({kSoil});
+    ASSERT_EQ(soil.renderer->GetSprite()->name, "tilled_dirt_watered");
+    GetWorld().RemoveTile({kCrop});
+    EXPECT_EQ(soil.block->itemName, "Dirt");
+    EXPECT_EQ(soil.renderer->GetSprite(), Item("Dirt").itemSprite);
+}
+
 TEST_F(CropTest, EverySixthBoneMealIsAStage) {
     Sow();
     const auto feed = [](int count) {
