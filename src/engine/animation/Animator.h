@@ -49,7 +49,7 @@ public:
     /// 0 to 1.
     float GetNormalisedTime(int layer = 0) const;
 
-    /// Multiplies the pace of every clip; not below 0.
+    /// Multiplies the pace of every clip; at 0 or below, every clip holds still.
     void SetSpeed(float value);
 
     void SetFloat(std::string_view name, float value);
