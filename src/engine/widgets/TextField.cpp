@@ -63,8 +63,7 @@ bool TextField::HasFocus() const {
 void TextField::Type(std::string_view typed) {
     if (typed.empty()) return;
     const std::size_t end = std::min(typed.find('\n'), typed.find(kEscape));
-    if (std::string edited = Edited(text, typed.substr(0, end), maxLength);
-        !std::ranges::equal(edited, text)) {
+    if (std::string edited = Edited(text, typed.substr(0, end), maxLength); edited != text) {
         SetText(std::move(edited));
         Invoke(onChange, text);
     }
