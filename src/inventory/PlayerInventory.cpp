@@ -84,7 +84,7 @@ void PlayerInventory::AddToBag(const ItemAndAmount& stack) {
 void PlayerInventory::DropAtFeet(const ItemAndAmount& stack) const {
     const Handle<IPlayerBody>& body = GetWorld().links.player;
     const Vec2 position = body ? body->GetPosition() : Vec2{};
-    GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, position, kMainLayer);
+    GetWorld().SpawnDropObject(stack, position, kMainLayer);
 }
 
 void PlayerInventory::SetInventoryOpen(bool open) {

@@ -10,7 +10,7 @@ namespace brindlecot {
 namespace {
 
 void DropAt(Site site, const ItemAndAmount& stack) {
-    GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, site.cell.Centre(), site.layer);
+    GetWorld().SpawnDropObject(stack, site.cell.Centre(), site.layer);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ float BlockComponent::DrawTickPeriod(float shortest) {
 }
 
 void BlockComponent::Drop(const ItemAndAmount& stack) const {
-    GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, GetPosition(), site.layer);
+    GetWorld().SpawnDropObject(stack, GetPosition(), site.layer);
 }
 
 FacingDirect BlockComponent::GetSideOfPlayer() const {

@@ -94,10 +94,8 @@ void WorldManager::MoveBlock(Site from, Site to) {
     EventManager::TriggerEvent(to.Event(CellEvent::Added));
 }
 
-void WorldManager::SpawnDropObject(const ItemBase& item, float metaData, int quantity, Vec2 position,
-                                   int layer) {
-    if (!IsShuttingDown() && !item.IsEmpty() && quantity > 0)
-        drops->Queue({&item, quantity, metaData}, position, layer);
+void WorldManager::SpawnDropObject(const ItemAndAmount& stack, Vec2 position, int layer) {
+    if (!IsShuttingDown() && !stack.IsEmpty() && stack.amount > 0) drops->Queue(stack, position, layer);
 }
 
 void WorldManager::InitialiseComplexBlocks(Site site, bool fromFile) {

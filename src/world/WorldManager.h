@@ -97,7 +97,11 @@ public:
     int NewLargeBlockDirection() const;
 
     /// Queues a drop for the end of the frame. Nothing for the empty item, or once the world shuts down.
-    void SpawnDropObject(const ItemBase& item, float metaData, int quantity, Vec2 position, int layer);
+    void SpawnDropObject(const ItemBase& item, float metaData, int quantity, Vec2 position, int layer) {
+        SpawnDropObject({&item, quantity, metaData}, position, layer);
+    }
+    /// The same for a stack that is on its way out of a store or a block.
+    void SpawnDropObject(const ItemAndAmount& stack, Vec2 position, int layer);
 
     /// From "Quitting" on, removals raise no events and spill nothing.
     bool IsShuttingDown() const;

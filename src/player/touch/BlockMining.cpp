@@ -105,7 +105,7 @@ void BlockMining::Break(Site site, const BlockBase& block, const ToolBase* tool)
 
 void BlockMining::DropItem(Site site, const BlockBase& block, const ToolBase* tool, bool infected) {
     for (const ItemAndAmount& stack : BlockDrops::Draw(block, tool, infected)) {
-        GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, site.cell.Centre(), site.layer);
+        GetWorld().SpawnDropObject(stack, site.cell.Centre(), site.layer);
     }
 }
 
