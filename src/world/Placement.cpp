@@ -76,8 +76,12 @@ bool Placement::Plant(Site site, const BlockBase& plant) {
     return true;
 }
 
+const BlockBase& Placement::PouredBlock(const Buckets::Filled& bucket) {
+    return *GetData().Item(bucket.GetBlockID()).As<BlockBase>();
+}
+
 void Placement::Pour(Site site, const Buckets::Filled& bucket) {
-    PlaceInstead(site, *GetData().Item(bucket.GetBlockID()).As<BlockBase>());
+    PlaceInstead(site, PouredBlock(bucket));
 }
 
 void Placement::Break(Site site) {

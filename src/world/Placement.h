@@ -33,6 +33,9 @@ Use UseOf(const ItemBase& item);
 /// counts as a crop.
 [[nodiscard]] bool Plant(Site site, const BlockBase& plant);
 
+/// The source block that the bucket pours.
+const BlockBase& PouredBlock(const Buckets::Filled& bucket);
+
 /// Puts the bucket's source block into the site, in place of any fluid there. What the bucket leaves is the
 /// pourer's to keep.
 void Pour(Site site, const Buckets::Filled& bucket);

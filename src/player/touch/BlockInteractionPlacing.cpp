@@ -1,4 +1,3 @@
-#include "core/DataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/math/Rect.h"
@@ -92,7 +91,7 @@ void BlockInteraction::FillBucket(Site site, const ItemAndAmount& held) {
 
 void BlockInteraction::PourBucket(Site site, const ItemAndAmount& held) {
     const Buckets::Filled& bucket = *Buckets::Find(held.item->itemID);
-    const BlockBase& fluid = *GetData().Item(bucket.GetBlockID()).As<BlockBase>();
+    const BlockBase& fluid = Placement::PouredBlock(bucket);
     if (HasTimer(kResetLiquidPickup) || HasTimer(kResetLiquidPlaced) || !CanPlaceAt(site, fluid)) return;
     if (!GetInventory().GetBag().ExchangeOne(held.item->itemID, held.metaData, bucket.Leaves())) return;
     Placement::Pour(site, bucket);
