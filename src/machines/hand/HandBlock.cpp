@@ -56,8 +56,7 @@ void HandBlock::OnFrame() {
 }
 
 void HandBlock::EjectItem(const ItemAndAmount& stack) const {
-    GetWorld().SpawnDropObject(*stack.item, stack.metaData, stack.amount, GetPosition() + kRim,
-                               GetSite().layer);
+    GetWorld().SpawnDropObject(stack, GetPosition() + kRim, GetSite().layer);
 }
 
 SpriteRenderer& HandBlock::AddPicture(std::string name, const Sprite* sprite) const {
