@@ -6,8 +6,6 @@
 #include <regex>
 #include <set>
 
-#include "core/text/Languages.h"
-
 namespace brindlecot {
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/definitions/ItemAndAmount.h"
 #include "engine/scene/Component.h"
 

@@ -1,7 +1,6 @@
 #include "ui/menu/LoadingScreen.h"
 
 #include "core/CanvasOrder.h"
-#include "engine/Engine.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/MenuSky.h"
 #include "world/WorldManager.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "core/definitions/Chapter.h"
 #include "core/definitions/TrackerWrapper.h"
