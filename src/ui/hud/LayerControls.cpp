@@ -8,7 +8,7 @@ namespace brindlecot {
 namespace {
 
 constexpr float kSize = Theme::kTouchSize;
-constexpr float kGap = 6;
+constexpr float kSelectorGap = 6;
 constexpr float kStep = kSize + Theme::kGap;
 constexpr float kSelectorWidth = 168;
 constexpr float kDotSize = 15;
@@ -31,7 +31,8 @@ LayerControls::LayerControls(const std::function<void(int)>& choose) {
 }
 
 void LayerControls::AddSelector(const std::function<void(int)>& choose) {
-    layerSelector = &Add<Column>(Place::At(Align::TopRight, {-kStep, 0}, {kSelectorWidth, kFit}), kGap);
+    layerSelector =
+        &Add<Column>(Place::At(Align::TopRight, {-kStep, 0}, {kSelectorWidth, kFit}), kSelectorGap);
     for (std::size_t index = 0; index < outlines.size(); ++index) {
         auto& button = layerSelector->Add<Button>(fmt::format("hud.layer.{}", index), Tr(kLayerNames[index]),
                                                   [=] { choose(static_cast<int>(index)); });
