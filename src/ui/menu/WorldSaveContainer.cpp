@@ -30,18 +30,7 @@ WorldSaveContainer::WorldSaveContainer(const WorldSaveManager::WorldData& data, 
     auto& column = Add<Column>(Place::Fill(kMargin), 8.0f);
     AddThumbnail(column);
     column.Add<Label>(Place::Fill(), CaptionOf(m_saveName), Theme::kText.Sized(28)).SetId(IdOf("name"));
-    auto& facts = column.Add<Row>(Place::Size(-2 * Theme::kGap, 40));
-    // The play time is short in every language, and the mode's name can be long ("SOBREVIVÊNCIA"). A
-    // right-to-left language reads the row from the right: the mode there, and the play time at the far end.
-    const Text mode = Tr(m_isCreative ? "CREATIVE" : "SURVIVAL");
-    const bool fromTheRight = IsRightToLeft(mode.Resolve());
-    const auto addMode = [&] {
-        facts.Add<Label>(Place::Fill(), mode, Theme::kCaption.Left()).SetId(IdOf("mode"));
-    };
-    if (!fromTheRight) addMode();
-    facts.Add<Label>(Place::Width(kFit), PlayTimeText(data.playTime), Theme::kCaption.Right())
-        .SetId(IdOf("time"));
-    if (fromTheRight) addMode();
+    AddFacts(column, data.playTime);
     AddButtons(column);
 }
 
@@ -58,6 +47,20 @@ void WorldSaveContainer::AddThumbnail(Widget& column) const {
     }
     picture.SetStretched(true);
     picture.Add<Picture>(Place::Fill(), "ui_picture_frame");
+}
+
+// The play time is short in every language, and the mode's name can be long ("SOBREVIVÊNCIA"). A
+// right-to-left language reads the row from the right: the mode there, and the play time at the far end.
+void WorldSaveContainer::AddFacts(Widget& column, double playTime) const {
+    auto& facts = column.Add<Row>(Place::Size(-2 * Theme::kGap, 40));
+    const Text mode = Tr(m_isCreative ? "CREATIVE" : "SURVIVAL");
+    const bool fromTheRight = IsRightToLeft(mode.Resolve());
+    const auto addMode = [&] {
+        facts.Add<Label>(Place::Fill(), mode, Theme::kCaption.Left()).SetId(IdOf("mode"));
+    };
+    if (!fromTheRight) addMode();
+    facts.Add<Label>(Place::Width(kFit), PlayTimeText(playTime), Theme::kCaption.Right()).SetId(IdOf("time"));
+    if (fromTheRight) addMode();
 }
 
 void WorldSaveContainer::AddButtons(Widget& column) {

@@ -23,6 +23,8 @@ public:
 
 private:
     void AddThumbnail(Widget& column) const;
+    /// The mode and the play time, in one row.
+    void AddFacts(Widget& column, double playTime) const;
     void AddButtons(Widget& column);
     std::string IdOf(std::string_view part) const { return IdOf(part, m_saveName); }
     void PlaySave();
