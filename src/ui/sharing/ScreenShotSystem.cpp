@@ -47,7 +47,10 @@ void ScreenShotSystem::OnCreate() {
     textPanel = &screenshotPanel->Add<Picture>(Place::At(Align::Top, {0, 24}, {860, 88}), "ui_panel");
     text = &textPanel->Add<Label>(Place::Fill(24, 8, 24, 8), Text{}, Theme::kTitle);
     text->SetId("screenshot.banner");
+    AddControls();
+}
 
+void ScreenShotSystem::AddControls() {
     controls = &screenshotPanel->Add();
     controls->Add<Label>(Place::At(Align::BottomLeft, {24, -24}, {520, 64}), Tr("screenshot.hint"),
                          Theme::kOverlay);

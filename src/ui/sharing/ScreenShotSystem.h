@@ -42,6 +42,8 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    /// The hint and the buttons, which the picture leaves out.
+    void AddControls();
     void ShareWithBanner(std::string message, std::string banner);
     void SetModeShown(bool shown);
     Routine WriteThumbnailAtEndOfFrame();
