@@ -29,6 +29,7 @@ std::string ReadSheet(const std::filesystem::path& sheet) {
     if (!file) Fail(sheet, "cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
+    // Parsed alone first, so that a malformed sheet is named, which a fault of the joined document is not.
     try {
         Rasteriser{text.str()};
     } catch (const std::runtime_error& error) {
