@@ -24,7 +24,7 @@ void RegisterListings(GameService& service) {
             MakeListing(chapter.leaderBoardName, chapter.chapterTitle, chapter.achievementSprite));
     }
     for (const TrackerWrapper& tracker : GetData().GetTrackers()) {
-        if (tracker.numRequired <= 0) continue;
+        if (!tracker.HasAchievement()) continue;
         achievements.push_back(
             MakeListing(tracker.achievementName, tracker.achievementDisplayName, tracker.achievementSprite));
     }

@@ -45,7 +45,7 @@ void CheckTrackers(const DataManager& data, Findings& findings) {
     for (const TrackerWrapper& tracker : data.GetTrackers()) {
         stats.Add(tracker.eventName);
         const bool isNamed = !tracker.achievementName.empty() && !tracker.achievementDisplayName.empty();
-        findings.Expect(tracker.numRequired <= 0 || (isNamed && tracker.achievementSprite),
+        findings.Expect(!tracker.HasAchievement() || (isNamed && tracker.achievementSprite),
                         DataFiles::kTrackers, tracker.eventName,
                         "an id, a name and a sprite for its achievement");
         findings.Expect(tracker.IsVisible != tracker.statDisplayName.empty(), DataFiles::kTrackers,

@@ -17,6 +17,8 @@ struct TrackerWrapper {
     std::string achievementDisplayName;
     bool IsVisible = false;  ///< Listed in the character window's statistics, as `statDisplayName`.
     std::string statDisplayName;
+
+    bool HasAchievement() const { return numRequired > 0; }
 };
 
 }  // namespace brindlecot

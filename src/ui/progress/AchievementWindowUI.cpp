@@ -26,7 +26,7 @@ void AchievementWindowUI::Activate() {
             [&chapter] { ScreenShotSystem::instance->ShareChapter(chapter); });
     }
     for (const TrackerWrapper& tracker : GetData().GetTrackers()) {
-        if (tracker.numRequired <= 0) continue;
+        if (!tracker.HasAchievement()) continue;
         AddRow(tracker.achievementSprite, tracker.achievementDisplayName,
                tracker.IsVisible ? Tr(tracker.statDisplayName) : Text(), progress.GetStat(tracker.eventName),
                tracker.numRequired, [&tracker] {

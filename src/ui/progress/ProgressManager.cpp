@@ -94,7 +94,7 @@ void ProgressManager::Tracking(std::string_view eventName, float num) {
     const float previous = GetStat(eventName);
     const float total = saved.SavedStats.Set(eventName, previous + num);
     const auto numRequired = static_cast<float>(tracker.numRequired);
-    if (numRequired > 0 && previous < numRequired && total >= numRequired)
+    if (tracker.HasAchievement() && previous < numRequired && total >= numRequired)
         GameManager::UnlockAchievement(tracker.achievementName);
     if (tracker.objectiveStat && total >= static_cast<float>(tracker.objectiveNumRequired))
         ObjectiveComplete(eventName);
