@@ -32,8 +32,7 @@ void Pump::PumpingOnTick() {
 }
 
 Site Pump::GetIntakeSite() const {
-    const Site site = GetSite();
-    return {site.cell + (site.cell - site.Toward(GetFacing()).cell), site.layer};
+    return GetSite().Toward(InverseFacingDirection(GetFacing()));
 }
 
 LiquidType Pump::GetLiquidToPump() const {

@@ -12,6 +12,7 @@ private:
     void AttmeptToPull() override;
     void PumpingOnTick();
 
+    /// Behind the pump, across from the cell it faces.
     Site GetIntakeSite() const;
     /// NONE when there is no source at the intake, or no room.
     LiquidType GetLiquidToPump() const;
