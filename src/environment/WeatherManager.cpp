@@ -49,10 +49,10 @@ WeatherManager::ClockReading WeatherManager::ReadClock() const {
 }
 
 std::string WeatherManager::CalculateTime() const {
-    const auto [hour, minute] = ReadClock();
+    const auto [readHour, minute] = ReadClock();
     // As a clock reads: noon is 12 PM.
-    return fmt::format("{} : {:02} {}", hour % kNoon == 0 ? kNoon : hour % kNoon, minute,
-                       hour < kNoon ? "AM" : "PM");
+    return fmt::format("{} : {:02} {}", readHour % kNoon == 0 ? kNoon : readHour % kNoon, minute,
+                       readHour < kNoon ? "AM" : "PM");
 }
 
 void WeatherManager::LightingUpdate() const {
