@@ -21,8 +21,8 @@ int LookOf(LiquidType type) {
 void BaseLiquidTransfer::Init() {
     tickRate = DrawTickPeriod(kMinTickTime);
     record = &OwnRecord(&SavableBlocks::baseLiquidDictionary);
-    // A loaded pipe that holds liquid pushes it on at once: beside machines alone, nothing else would ever
-    // start it.
+    // A loaded pipe that holds liquid starts its own push timer: beside machines alone, nothing else would
+    // ever start it.
     if (CurrentLiquid() > 0 && !IsLiquidsEmpty()) {
         StartTicking();
     } else {
