@@ -30,8 +30,6 @@ protected:
     /// Pulling stops when the pipe has no room, so it starts again here.
     void HasSpace() override;
 
-    void AttmeptToPull();
-
     void FetchAhead() const override {
         BaseItemTransfer::FetchAhead();
         ItemOutlet::FetchAhead();
@@ -39,6 +37,7 @@ protected:
     }
 
 private:
+    void AttmeptToPull();
     void StartPulling(FacingDirect side);
     void PullOnTick(FacingDirect side);
     bool PullOneUnit(FacingDirect side);
