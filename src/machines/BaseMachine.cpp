@@ -82,7 +82,7 @@ bool BaseMachine::HasIngredients(const MachineRecipeBase& recipe) const {
     return std::ranges::all_of(recipe.recipeItems, [this](const ItemAndAmount& line) {
         int held = 0;
         for (int slot = 0; slot < inputItems.GetSize(); ++slot) {
-            if (inputItems[slot].item == line.item && slot != machineBase->fuelSlot)
+            if (inputItems[slot].item == line.item && GetIngredientSlots().Allows(slot))
                 held += inputItems[slot].amount;
         }
         return held >= line.amount;
