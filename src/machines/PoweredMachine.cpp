@@ -18,6 +18,8 @@ void PoweredMachine::BuildWindow(BlockWindow& window) {
     MachineWindow::Build(window, *this);
 }
 
+// The smoke comes with the first cycle, so that the kinds with a look of their own, which never come here,
+// carry none.
 void PoweredMachine::StartProcessing() {
     if (!ps) AttachSmoke();
     ShowBusy();
