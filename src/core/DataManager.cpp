@@ -70,6 +70,11 @@ const MobDropBase* DataManager::GetMobDropByName(std::string_view name) const {
     return FindNamed(definitions.mobDrops, name);
 }
 
+const ItemBase& DataManager::ItemOrEmpty(int id) const {
+    const ItemBase* item = GetItemByID(id);
+    return item ? *item : ItemBase::Empty();
+}
+
 const ItemBase& DataManager::Item(int id) const {
     return Require(GetItemByID(id), id);
 }

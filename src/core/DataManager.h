@@ -16,6 +16,8 @@ public:
     explicit DataManager(Definitions loaded);
 
     const ItemBase* GetItemByID(int id) const;
+    /// The empty item for an id that names none, as a saved filter or choice may.
+    const ItemBase& ItemOrEmpty(int id) const;
     const ItemBase* GetItemByName(std::string_view name) const;
     /// Null also for an item that is no block.
     const BlockBase* GetBlockByName(std::string_view name) const;

@@ -18,11 +18,6 @@ constexpr FilterRow kRows[] = {{FacingDirect::UP, "Up"},       {FacingDirect::DO
                                {FacingDirect::FRONT, "Front"}, {FacingDirect::BACK, "Behind"}};
 constexpr float kRowGap = 6;
 
-const ItemBase& ItemOrNone(int itemID) {
-    const ItemBase* item = GetData().GetItemByID(itemID);
-    return item ? *item : ItemBase::Empty();
-}
-
 }  // namespace
 
 void FilterPipe::Init() {
@@ -31,7 +26,7 @@ void FilterPipe::Init() {
     for (std::size_t side = 0; side < filters.size(); ++side) {
         filters[side] = &saved[static_cast<FacingDirect>(side)];
         filters[side]->resize(slotsPerFilter, ItemBase::kEmptyID);
-        for (int& itemID : *filters[side]) itemID = ItemOrNone(itemID).itemID;
+        for (int& itemID : *filters[side]) itemID = GetData().ItemOrEmpty(itemID).itemID;
     }
     BaseItemTransfer::Init();
 }
@@ -43,7 +38,9 @@ void FilterPipe::BuildWindow(BlockWindow& window) {
         for (std::size_t entry = 0; entry < FilterOf(side).size(); ++entry) {
             row.AddChoice(
                 fmt::format("filter.{}.{}", EnumName(side), entry),
-                [this, side, entry]() -> const ItemBase& { return ItemOrNone(FilterOf(side)[entry]); },
+                [this, side, entry]() -> const ItemBase& {
+                    return GetData().ItemOrEmpty(FilterOf(side)[entry]);
+                },
                 [this, side, entry](const ItemBase& item) { SetFilter(side, entry, item); });
         }
     }

@@ -11,8 +11,7 @@ void BlockBreakerAdv::SetUp() {
 }
 
 const ItemBase& BlockBreakerAdv::GetFilterItem() const {
-    const ItemBase* item = GetData().GetItemByID(*filterID);
-    return item ? *item : ItemBase::Empty();
+    return GetData().ItemOrEmpty(*filterID);
 }
 
 void BlockBreakerAdv::SetItem(const ItemBase& item) {
