@@ -20,7 +20,7 @@ void BurningGenerator::Init() {
 
     SavableSolidFuelGen& record = OwnRecord(&SavableBlocks::saveableSolidFuelGenDictionary);
     inputItems.Bind(record.inputItems, GetDefinition().inputsAmount, GetSite());
-    fire.Bind(*this, record, [this] { CheckIfShouldProcess(); });
+    fire.Bind(*this, record, [this] { CheckIfShouldProcess(); }, GetEveryBurn());
     if (isBurning()) AnnounceFire();
 }
 

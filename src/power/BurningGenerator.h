@@ -32,6 +32,8 @@ public:
 protected:
     /// Uses up the fuel of one burn and says how long that lasts; nothing when there is none.
     virtual std::optional<float> TakeFuel() = 0;
+    /// For a kind whose every burn lasts the same, and so is not saved.
+    virtual std::optional<float> GetEveryBurn() const { return std::nullopt; }
 
     /// Lights the next burn, unless one is under way.
     void CheckIfShouldProcess();

@@ -8,7 +8,6 @@ namespace brindlecot {
 void ThermalGenerator::Init() {
     SavableLiquidMachine& tank = OwnRecord(&SavableBlocks::waterMachineDictionary);
     lava.Bind(tank.liquidStored, tank.liquidAtStartOfprocess, GetThermal().maxLavaStorage);
-    OwnRecord(&SavableBlocks::saveableSolidFuelGenDictionary).burnLength = GetThermal().burnLength;
     BurningGenerator::Init();
 }
 

@@ -28,6 +28,7 @@ private:
         return static_cast<const ThermalGeneratorBase&>(GetBlock());
     }
     std::optional<float> TakeFuel() override;
+    std::optional<float> GetEveryBurn() const override { return GetThermal().burnLength; }
 
     Reservoir lava;
 };

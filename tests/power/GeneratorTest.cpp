@@ -108,6 +108,15 @@ TEST_F(GeneratorTest, AThermalGeneratorTakesOnlyLavaAndNeedsMoreThanOneBurnsWort
     EXPECT_TRUE(Burner().isBurning());
     EXPECT_TRUE(Burner().GetInputs().IsEmpty()) << "the clay bucket is used up";
     EXPECT_EQ(BlockAt<ThermalGenerator>(kAt).CurrentLiquid(), 1000);
+
+    // Every burn lasts the kind's own length, which the record does not keep.
+    EXPECT_EQ(RecordAt(ActiveSave().savableBlocks.saveableSolidFuelGenDictionary, Site{kAt}).burnLength, 0);
+    const float burnLength = BlockAt<ThermalGenerator>(kAt).GetBlock().As<ThermalGeneratorBase>()->burnLength;
+    Run(std::chrono::duration<float>(burnLength - 1));
+    SaveAndReload();
+    EXPECT_TRUE(Burner().isBurning());
+    Run(1.5s);
+    EXPECT_EQ(BlockAt<ThermalGenerator>(kAt).CurrentLiquid(), 1000 - perBurn) << "the next burn has begun";
 }
 
 TEST_F(GeneratorTest, AnEmptiedBucketThatFindsNoSlotFallsIntoTheWorld) {
