@@ -101,7 +101,7 @@ float LightController::GetBrightness(Cell cell) const {
 }
 
 bool LightController::BlocksLight(Site site) const {
-    if (site.layer == kMainLayer) return GetMainTransparency(site.cell) == 0;
+    if (site.layer == kMainLayer) return GetMainTransparency(site.cell, FindBlock(site)) == 0;
     const Block* block = FindBlock(site);
     return block && block->transparency == 0;
 }
@@ -158,7 +158,7 @@ void LightController::Changed(Site site) {
     const auto source = sources.find(site.cell);
     if (source == sources.end() || source->second.layer == site.layer || site.layer == kMainLayer)
         ChooseSource(site.cell);
-    Describe(site.cell);
+    Describe(site.cell, FindBlock({site.cell, kMainLayer}));
     CallUpdate();
 }
 
@@ -173,15 +173,14 @@ void LightController::ChooseSource(Cell cell) {
 }
 
 // Glass lets the light through but still keeps the rain off.
-void LightController::Describe(Cell cell) {
+void LightController::Describe(Cell cell, const Block* mainBlock) {
     auto* data = grid.Find(cell);
     if (!data) return;
-    data->transparency = GetMainTransparency(cell);
-    data->occupied = FindBlock({cell, kMainLayer}) != nullptr;
+    data->transparency = GetMainTransparency(cell, mainBlock);
+    data->occupied = mainBlock != nullptr;
 }
 
-float LightController::GetMainTransparency(Cell cell) const {
-    const Block* block = FindBlock({cell, kMainLayer});
+float LightController::GetMainTransparency(Cell cell, const Block* block) const {
     return block && (block->sourceLevel || !sources.contains(cell)) ? block->transparency : 1;
 }
 
@@ -192,7 +191,7 @@ void LightController::FitGridToArea() {
     Narrow(bounds.bottom, bounds.top, centre.y);
     if (bounds == grid.GetBounds()) return;
     grid = LightGrid(bounds);
-    for (const auto& [cell, block] : lvs[LayerIndex(kMainLayer)]) Describe(cell);
+    for (const auto& [cell, block] : lvs[LayerIndex(kMainLayer)]) Describe(cell, &block);
 }
 
 bool LightController::PlayerLeftGridMiddle() const {

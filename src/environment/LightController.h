@@ -105,9 +105,10 @@ private:
     void Register(Site site, Block block);
     void Changed(Site site);
     void ChooseSource(Cell cell);
-    /// Gives the grid's cell what the main layer holds there.
-    void Describe(Cell cell);
-    float GetMainTransparency(Cell cell) const;
+    /// Gives the grid's cell what the main layer holds there: `mainBlock`, or nothing.
+    void Describe(Cell cell, const Block* mainBlock);
+    /// Of the cell whose main layer holds `block`, or nothing.
+    float GetMainTransparency(Cell cell, const Block* block) const;
     void FitGridToArea();
     /// The grid of a world too large for it has to follow the player, who may walk or respawn beyond it
     /// between two changes of the world.
