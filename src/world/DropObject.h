@@ -9,8 +9,11 @@ namespace brindlecot {
 /// Drops are not saved.
 class DropObject final : public Component {
 public:
-    /// Builds a whole drop, falling onto the blocks of `layer`.
-    static DropObject& Create(SceneObject& parent, const ItemAndAmount& stack, Vec2 position, int layer);
+    /// Builds a whole drop, falling onto the blocks of `layer`. `heapPlace` counts the drops spilled at the
+    /// same spot before this one: their bodies come to rest together, so each picture takes a place of its
+    /// own.
+    static DropObject& Create(SceneObject& parent, const ItemAndAmount& stack, Vec2 position, int layer,
+                              int heapPlace = 0);
 
     DropObject(const ItemAndAmount& stack, int layer) : stack(stack), layer(layer) {}
 

@@ -63,8 +63,14 @@ void DropSpawner::Queue(const ItemAndAmount& stack, Vec2 position, int layer) {
 
 void DropSpawner::OnLateFrame() {
     Release(Call::LateFrame);
-    for (const DropObjectData& drop : std::exchange(dropObjectToSpawn, {})) {
-        DropObject::Create(GetObject(), drop.stack, drop.position, drop.layer);
+    const std::vector<DropObjectData> drops = std::exchange(dropObjectToSpawn, {});
+    for (auto drop = drops.begin(); drop != drops.end(); ++drop) {
+        // Drops raised above one another, or sharing a spot below a ceiling, fall to rest together.
+        const auto heapPlace = std::count_if(drops.begin(), drop, [&](const DropObjectData& earlier) {
+            return earlier.layer == drop->layer && earlier.position.x == drop->position.x;
+        });
+        DropObject::Create(GetObject(), drop->stack, drop->position, drop->layer,
+                           static_cast<int>(heapPlace));
     }
     EventManager::TriggerEvent(Events::kItemDropped);
 }

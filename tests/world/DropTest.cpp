@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "support/GameTest.h"
@@ -81,6 +84,30 @@ TEST_F(DropTest, ManyKindsSpilledInALowRoomStayBelowItsCeiling) {
         EXPECT_LT(body->GetObject().GetPosition().y, 3.5f) << body->GetObject().GetName();
     }
     EXPECT_EQ(found, spilled);
+}
+
+// Drops pass through one another: a spilled chest would show only its last stack if every picture sat on its
+// body. The first five of a heap lie side by side; drops elsewhere keep their picture centred.
+TEST_F(DropTest, TheStacksOfASpilledChestEachShowInTheHeap) {
+    for (const char* name : {"Dirt", "Sand", "Stone", "Gravel", "Clay", "Flint"})
+        GetWorld().SpawnDropObject(Item(name), 0, 1, {8, 3}, kMainLayer);
+    GetWorld().SpawnDropObject(Item("Dirt"), 0, 1, {12, 3}, kMainLayer);
+    Run(3s);
+    std::set<int> places;  // In hundredths of a cell.
+    int heap = 0;
+    for (const RigidBody* body : GetEngine().GetPhysics().GetBodies()) {
+        const SceneObject& drop = body->GetObject();
+        if (!drop.GetComponent<DropObject>()) continue;
+        const SceneObject& picture = *drop.GetChildren().front();
+        if (drop.GetPosition().x > 10) {
+            EXPECT_EQ(picture.GetLocalPosition(), Vec2{}) << drop.GetName();
+        } else {
+            ++heap;
+            places.insert(static_cast<int>(std::lround(picture.GetPosition().x * 100)));
+        }
+    }
+    EXPECT_EQ(heap, 6);
+    EXPECT_EQ(places.size(), 5u);
 }
 
 TEST_F(DropTest, WeightedDrawsKeepTheirOdds) {
