@@ -84,7 +84,14 @@ void FrameOfABusyFactory(benchmark::State& state) {
         state.counters["glass_made"] +=
             Sandbox::CountIn(Sandbox::BlockAt<IIntemOutput>(OriginOf(line) + kLastChest).GetItems(), "Glass");
 }
-BENCHMARK(FrameOfABusyFactory)->Arg(10'000)->Arg(100'000)->Iterations(1'200)->Unit(benchmark::kMillisecond);
+// The sizes between show where the state of the busy blocks outgrows the processor's cache.
+BENCHMARK(FrameOfABusyFactory)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Arg(40'000)
+    ->Arg(100'000)
+    ->Iterations(1'200)
+    ->Unit(benchmark::kMillisecond);
 
 // From the launch of the app until the blocks of the saved factory are set up and announced.
 void LoadAFactory(benchmark::State& state) {
