@@ -25,7 +25,7 @@ InventoryScript::InventoryScript(InventoryType inventoryType, SlotStore& store, 
 InventoryScript::InventoryScript(IAltUI& owner, SlotStore& store, PlayerInventory& player)
     : inventoryType(InventoryType::MACHINE), store(store), player(player), lastAltUi(owner) {}
 
-void InventoryScript::AddItem(int itemNumber, int slotNum, float metaData) {
+void InventoryScript::AddUnit(int itemNumber, int slotNum, float metaData, bool pickedUp) {
     const ItemBase* item = GetData().GetItemByID(itemNumber);
     if (!item) return;
     const int room = store.FindRoom(itemNumber, metaData);
@@ -34,7 +34,7 @@ void InventoryScript::AddItem(int itemNumber, int slotNum, float metaData) {
     // bag is full: dropped instead, it could fall from the island before it is picked up.
     if (isBag && slotNum == kChoose && StackSlotOf(store, room) < 0 &&
         !player.GetToolbar().isFullCheckWithItem(itemNumber, metaData)) {
-        return player.GetToolbar().AddItem(itemNumber, kChoose, metaData);
+        return player.GetToolbar().AddUnit(itemNumber, kChoose, metaData, pickedUp);
     }
     if (room == SlotStore::kNoSlot) return player.DropAtFeet({item, 1, metaData});
 
@@ -45,11 +45,17 @@ void InventoryScript::AddItem(int itemNumber, int slotNum, float metaData) {
     store.AddAt(slot, *item, metaData);
     if (opensStack) RefreshSlot();
     const Handle<IItemProgress>& progress = GetWorld().links.progress;
-    if (progress && (isBag || inventoryType == InventoryType::TOOLBAR)) progress->ItemPickedup(*item);
+    if (pickedUp && progress && (isBag || inventoryType == InventoryType::TOOLBAR))
+        progress->ItemPickedup(*item);
 }
 
 void InventoryScript::AddMultipleItems(int itemNum, int slotNum, int quantity, float metaData) {
     for (int unit = 0; unit < quantity; ++unit) AddItem(itemNum, slotNum, metaData);
+}
+
+void InventoryScript::Rehouse(const ItemAndAmount& stack) {
+    for (int unit = 0; unit < stack.amount; ++unit)
+        AddUnit(stack.item->itemID, kChoose, stack.metaData, false);
 }
 
 int InventoryScript::getStackSlot(int itemID, float metaData) const {

@@ -32,8 +32,13 @@ public:
     /// Adds one unit. With `kChoose` it joins the last partial stack of its kind; the bag then prefers the
     /// toolbar to an empty slot of its own. A named slot must be empty or hold the item, and has no limit.
     /// What lands in the bag or the toolbar counts as picked up.
-    void AddItem(int itemNumber, int slotNum, float metaData);
+    void AddItem(int itemNumber, int slotNum, float metaData) {
+        AddUnit(itemNumber, slotNum, metaData, true);
+    }
     void AddMultipleItems(int itemNum, int slotNum, int quantity, float metaData);
+    /// Adds the units where `AddItem` would choose, for a stack that only changes places, as from another
+    /// slot or a window: none of it counts as picked up.
+    void Rehouse(const ItemAndAmount& stack);
     bool isFullCheckWithItem(int itemID, float metaData) const {
         return store.IsFullWithItem(itemID, metaData);
     }
@@ -76,6 +81,8 @@ public:
     std::function<void()> onUpdated;
 
 private:
+    void AddUnit(int itemNumber, int slotNum, float metaData, bool pickedUp);
+
     InventoryType inventoryType;
     SlotStore& store;
     PlayerInventory& player;

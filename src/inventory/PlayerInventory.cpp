@@ -40,7 +40,7 @@ void PlayerInventory::OnCreate() {
 void PlayerInventory::OnFirstFrame() {
     // A frame later the player stands in place and the progress is listening.
     StartTimer("Unpack", 0, [this] {
-        for (const ItemAndAmount& stack : std::exchange(homeless, {})) AddToBag(stack);
+        for (const ItemAndAmount& stack : std::exchange(homeless, {})) bag.Rehouse(stack);
         const Handle<IItemProgress>& progress = GetWorld().links.progress;
         for (; progress && unreportedTorches > 0; --unreportedTorches) {
             progress->ItemPickedup(GetData().Item(ItemIds::kTorch));

@@ -48,7 +48,7 @@ public:
     void RefreshHeldItem() const;
 
     bool TryPickUp(const ItemBase& item, float metaData) override;
-    /// Unit by unit, by the rules of the bag's `AddItem`.
+    /// New units, one by one by the rules of the bag's `AddItem`, so that they count as picked up.
     void AddToBag(const ItemAndAmount& stack);
     void DropAtFeet(const ItemAndAmount& stack) const;
 
@@ -89,7 +89,8 @@ private:
     InventoryScript splitter{InventoryType::SPLIT, splitterSlots, *this};
     StackHand hand{*this};
 
-    /// Saved stacks for which there is no slot. They are dropped once the player stands in the world.
+    /// Saved stacks for which there is no slot. They go into the bag, or at the player's feet, once the
+    /// player stands in the world.
     std::vector<ItemAndAmount> homeless;
     std::vector<Loan> loans;
     Handle<IInventoryUser> user;

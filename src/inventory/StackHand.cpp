@@ -66,7 +66,7 @@ void StackHand::PutBack(int finger) {
     const std::optional<ItemData> data = Release(finger);
     if (!data) return;
     InventoryScript* origin = Present(data->invScript);
-    if (!origin) return player.AddToBag(data->stack);
+    if (!origin) return player.GetBag().Rehouse(data->stack);
 
     const ItemAndAmount& present = (*origin)[data->slot];
     if (present.IsEmpty()) {

@@ -1,4 +1,6 @@
+#include "core/Stats.h"
 #include "inventory/InventoryTest.h"
+#include "inventory/blocks/Container.h"
 
 namespace brindlecot {
 namespace {
@@ -39,6 +41,24 @@ TEST_F(GridTest, AUnitForASlotThatHoldsAnotherKindFallsAtTheFeet) {
     driver->RunFrames(1);
     EXPECT_THAT(Toolbar()[0], Stack("Dirt", 5));
     EXPECT_EQ(CountDropped("Sand"), 1);
+}
+
+// A stack carried out of a chest that breaks meanwhile goes to the bag, as a stack dragged there would: not
+// as a pickup. Showing the chest's window throws what the splitter and the output hold at the feet first.
+TEST_F(GridTest, AStackPutBackFromABrokenChestIsNotPickedUp) {
+    const int& pickedUp = CountTracked(Stats::kItemsPickedUp);
+    Open();
+    Place("Oak Chest", Cell{2, 2});
+    Settle();
+    ASSERT_TRUE(BlockAt<Container>(Cell{2, 2}).AddItem(Item("Stick"), FacingDirect::UP, 0));
+    TapBlock({2, 2});
+    Carry(0, "window.0", "window.4");
+    GetWorld().RemoveTile({{2, 2}});
+    Release(0);
+    EXPECT_EQ(Count("Stick"), 1);
+    EXPECT_EQ(pickedUp, 0);
+    Give("Dirt", 2);
+    EXPECT_EQ(pickedUp, 2);
 }
 
 TEST_F(GridTest, UnitsAreTakenByExactKindFromTheBagBeforeTheToolbar) {

@@ -97,8 +97,6 @@ TEST_F(StorageTest, AChestRemovedUnderTheFingerClosesItsWindowAndKeepsEachUnitOn
     EXPECT_THAT(Drops(), ElementsAre(Stack("Sand", 5)));
 }
 
-// However full the player's own slots are, while its slot stays free. The chest's record is lent the stack
-// only while the file is written, so a stack later put down elsewhere is not saved twice.
 // The chest's own block stops the climb of the kinds after the first, as a ceiling would.
 TEST_F(StorageTest, ABrokenChestSpillsOneObjectOfEachKind) {
     for (int stack = 0; stack < 3; ++stack) {
@@ -110,6 +108,8 @@ TEST_F(StorageTest, ABrokenChestSpillsOneObjectOfEachKind) {
     EXPECT_THAT(Drops(), UnorderedElementsAre(Stack("Dirt", 3 * kFullStack), Stack("Sand", 3 * kFullStack)));
 }
 
+// However full the player's own slots are, while its slot stays free. The chest's record is lent the stack
+// only while the file is written, so a stack later put down elsewhere is not saved twice.
 TEST_F(StorageTest, AStackLiftedFromAChestIsSavedInItsSlot) {
     FillWithStone(Bag());
     FillWithStone(Toolbar());
