@@ -74,6 +74,14 @@ TEST_F(DriverTest, StatsCountTheFramesSinceTheLastAndTheCatalogueRefersToItemsBy
     EXPECT_TRUE((*furnace)["recipes"][0]["finalItem"]["item"].is_number_integer());
 }
 
+// A command that fails is not carried out in part: the count of frames goes on.
+TEST_F(DriverTest, AStatsCommandWithTooManyWordsLeavesTheCountAlone) {
+    Restart();
+    const auto answers = Answer("stats\nwait 1\nstats now\nstats\n");
+    EXPECT_EQ(answers.at(2)["ok"], false);
+    EXPECT_EQ(answers.at(3)["frames"], 60);
+}
+
 TEST_F(DriverTest, OneSeedAndScriptGiveTheSameRunTwice) {
     const auto play = [this](std::uint64_t seed) {
         driver.reset();

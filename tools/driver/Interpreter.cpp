@@ -140,9 +140,13 @@ Json Execute(Driver& driver, std::string_view command, Words& words) {
     static const std::map<std::string_view, void (Driver::*)()> kBareCommands{
         {"save", &Driver::Save}, {"blur", &Driver::Blur}, {"quit", &Driver::Quit}};
 
-    if (command == "widgets") return words.Last(DescribeWidgets(driver));
-    if (command == "stats") return words.Last(DescribeStats(driver.TakeStats()));
-    if (command == "catalogue") return words.Last(Json(DescribeCatalogue(GetData())));
+    // Answered once the command is known to be whole, as asking for the stats starts their count anew.
+    if (command == "widgets" || command == "stats" || command == "catalogue") {
+        words.ExpectEnd();
+        if (command == "widgets") return DescribeWidgets(driver);
+        if (command == "stats") return DescribeStats(driver.TakeStats());
+        return DescribeCatalogue(GetData());
+    }
 
     if (const auto bare = kBareCommands.find(command); bare != kBareCommands.end()) {
         (driver.*words.Last(bare->second))();
