@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-#include "core/EventManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/GameManager.h"
+#include "ui/SavingExit.h"
 #include "ui/menu/WorldSaveContainer.h"
 
 namespace brindlecot {
@@ -125,9 +125,9 @@ void Driver::Type(std::string_view text) {
 
 void Driver::Save() {
     if (!GameManager::instance->IsGameReached()) throw DriverError("no world is being played");
-    EventManager::TriggerEvent(Events::kSaveGame);
+    const bool saved = SaveWorld();
     RunFrames(1);
-    if (!GameManager::instance->IsGameSaved()) throw DriverError("the world could not be saved");
+    if (!saved) throw DriverError("the world could not be saved");
 }
 
 void Driver::Blur() {
