@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -40,8 +39,6 @@ bool ReadOption(std::string_view name, std::string value, EngineConfig& config) 
     if (name == "--data-dir") {
         config.KeepEverythingIn(value);
     } else if (name == "--language") {
-        std::ranges::transform(value, value.begin(),
-                               [](unsigned char letter) { return std::tolower(letter); });
         config.language = value;
     } else {
         return false;
