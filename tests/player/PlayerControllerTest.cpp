@@ -106,12 +106,14 @@ TEST_F(PlayerControllerTest, HoldingTheSecondaryButtonEatsUntilItIsReleasedOrFoc
     EXPECT_GT(Vitals().GetHunger(), 5);
 }
 
-TEST_F(PlayerControllerTest, TheRainCallerBringsRain) {
+TEST_F(PlayerControllerTest, TheRainCallerBringsRainAndIsKeptWhileItRains) {
     WeatherManager::instance->tuning.chanceOfRain = -1;
-    Hold("Rain Caller");
+    Hold("Rain Caller", 2);
     driver->Hold(kSky, 3.5);
     EXPECT_TRUE(WeatherManager::instance->IsRaining());
-    EXPECT_EQ(Count("Rain Caller"), 0);
+    EXPECT_EQ(Count("Rain Caller"), 1);
+    driver->Hold(kSky, 3.5);
+    EXPECT_EQ(Count("Rain Caller"), 1) << "used up on rain that was falling already";
 }
 
 TEST_F(PlayerControllerTest, ATapOnACreatureStrikesOnce) {

@@ -38,11 +38,17 @@ void Eating::OnCreate() {
 }
 
 void Eating::Press(ItemAndAmount held) {
-    const bool edible = held.item->As<FoodBase>() && player.GetVitals().CanEat();
-    if (!edible && held.item->itemType != ItemTypes::CONSUMABLE) return Stop();
+    if (!CanUse(*held.item)) return Stop();
     if (!consuming) Begin(*held.item);
     consumeTimer += GetEngine().GetClock().GetDelta();
     if (consumeTimer >= consumeTime) Finish(held);
+}
+
+// Neither is used up for nothing: food wants an appetite, and the rain caller a dry sky.
+bool Eating::CanUse(const ItemBase& item) const {
+    if (item.As<FoodBase>()) return player.GetVitals().CanEat();
+    if (item.itemType != ItemTypes::CONSUMABLE) return false;
+    return item.itemID != ItemIds::kRainCaller || !WeatherManager::instance->IsRaining();
 }
 
 void Eating::Stop() {

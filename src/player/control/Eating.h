@@ -16,7 +16,8 @@ public:
 
     explicit Eating(Player& player) : player(player) {}
 
-    /// One frame of pressing. Nothing happens with any other item, or with food on a full stomach.
+    /// One frame of pressing. Nothing happens with any other item, with food on a full stomach, or with the
+    /// rain caller while it rains.
     void Press(ItemAndAmount held);
 
     /// Loses the progress.
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnCreate() override;
+    bool CanUse(const ItemBase& item) const;
     void Begin(const ItemBase& item);
     void Finish(const ItemAndAmount& held);
 
