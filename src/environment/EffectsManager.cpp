@@ -33,7 +33,7 @@ void EffectsManager::OnCreate() {
     rainSource = GetObject().AddComponent<AudioSource>();
     rainSource->SetGroup(MixerGroup::Ambience);
     rainSource->SetLooping(true);
-    // Not at the first frame, which may come after a restored shower has set its level.
+    // At once rather than at the first frame, so that a level asked for before then stands.
     RainChange(0);
     Request(Call::FirstFrame);
 }
