@@ -73,9 +73,6 @@ void LightController::UpdateLight() {
         if (auto* data = grid.Find(cell)) data->lightLevel = source.level;
     }
     grid.Spread(ToLevel(rawLightLevel));
-    for (auto& [cell, source] : sources) {
-        if (const auto* data = grid.Find(cell)) source.level = std::max(source.level, data->lightLevel);
-    }
 }
 
 void LightController::SwitchLighting(bool enabled) {

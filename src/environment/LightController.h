@@ -85,7 +85,8 @@ private:
         std::optional<std::uint8_t> sourceLevel;
     };
 
-    /// A shining cell of the main layer. Brighter light around it raises its level for good.
+    /// A shining cell of the main layer. Each working out starts it at its own level: sunlight that raised it
+    /// by day is gone at night.
     struct Source {
         std::uint8_t level = 0;
         /// Of the block that shines.

@@ -106,13 +106,14 @@ TEST_F(LightControllerTest, ATorchOnAnotherLayerShinesThroughTheMainCellWhatever
     EXPECT_TRUE(light.BlocksLight({{0, 1}}));
 }
 
-TEST_F(LightControllerTest, ASourceKeepsWhatTheSunGaveItUntilItIsRegisteredAgain) {
+TEST_F(LightControllerTest, ASourceShinesAtItsOwnLevelOnceTheSunThatRaisedItHasGone) {
     AddFloor(0);
     AddTorch({0, 1}, kMainLayer, 0.6f);
     SetSky(1);
-    RunFrames(1);
-    SetSky(0);
     EXPECT_EQ(Level({0, 1}), 5);
+    SetSky(0);
+    EXPECT_EQ(Level({0, 1}), 3) << "the night keeps the noon's light";
+    EXPECT_THAT(Levels({1, 1}, {1, 0}, 3), ElementsAre(2, 1, 0));
     AddOpaque({0, 1});
     EXPECT_EQ(Level({0, 1}), 0);
 }
