@@ -16,7 +16,7 @@ struct Tile {
     SceneObject* object = nullptr;
     SpriteRenderer* renderer = nullptr;
 
-    /// Null for a plain block, and for a machine or pipe in its first 0.2 s.
+    /// Null for a plain block, and for a machine, store or pipe until its set-up a moment after it is made.
     BlockComponent* behaviour = nullptr;
 
     /// Where the block is saved: the tile's own site, except in the filler cells of a large block.

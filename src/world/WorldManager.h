@@ -25,7 +25,8 @@ public:
 
     /// Seconds from a tile's making to its "Added" name and "TileAdded".
     static constexpr double kAnnounceDelay = 0.5;
-    /// Seconds from the making of a block that waits for the world to its behaviour.
+    /// Seconds that a machine, store or pipe waits for its behaviour after its tile is made, so that at a
+    /// load "LevelLoaded" has been heard before any of them starts to work.
     static constexpr double kSetUpDelay = 0.2;
 
     WorldManager(SavedList& save, BlockBehaviourTable behaviours);

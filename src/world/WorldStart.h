@@ -52,7 +52,7 @@ public:
     void Init(int sceneIndex) override;
     bool CanSave() const override { return canSave; }
 
-    /// Restores the saved trees, which stand above the world's folder.
+    /// Restores the saved trees. The app sets it, since the trees live in a folder above this one.
     std::function<void()> spawnTreesFromFile;
 
     /// Starts a new world as a strip of dirt, whatever its scene.
