@@ -8,8 +8,8 @@ namespace brindlecot {
 class Label;
 class ProgressBar;
 
-/// Loads a world beside the menu, covers both until the world's fluids have settled, and then unloads the
-/// menu, itself included.
+/// Loads a world beside the menu, covers both until the world's fluids have settled and its saved blocks have
+/// their behaviours, and then unloads the menu, itself included.
 class LoadingScreen final : public Component {
 public:
     LoadingScreen(int sceneIndex, SceneHandover handover) : sceneIndex(sceneIndex), handover(handover) {}
