@@ -20,15 +20,15 @@ public:
     LiquidType GetLiquidType() const override { return LiquidType::LAVA; }
     bool IsLiquidsEmpty() const override { return false; }
 
-    /// Pours the first lava bucket into the tank, whole, even past the tank's capacity.
-    bool TryUseBucket();
-
 private:
     const ThermalGeneratorBase& GetThermal() const {
         return static_cast<const ThermalGeneratorBase&>(GetBlock());
     }
     std::optional<float> TakeFuel() override;
     std::optional<float> GetEveryBurn() const override { return GetThermal().burnLength; }
+
+    /// Pours the first lava bucket into the tank, whole, even past the tank's capacity.
+    bool TryUseBucket();
 
     Reservoir lava;
 };
