@@ -1,3 +1,6 @@
+#include <map>
+#include <random>
+
 #include "machines/powered/BlockBreaker.h"
 #include "support/PipeTest.h"
 #include "transport/ExportPipe.h"
@@ -277,6 +280,67 @@ TEST_F(ItemPipeTest, TheAllSidesVariantPullsFromEveryNeighbourAndPushesOnward) {
     ASSERT_TRUE(Fill(kPipe.Toward(LEFT), "Dirt", 3));
     Run(8s);
     EXPECT_EQ(In(LEFT, "Dirt") + CountAt(kPipe, "Dirt"), 0);
+}
+
+// Every kind of pipe between chests on every layer, placed over each other, turned, filled and broken at
+// random, with reloads between.
+TEST_F(ItemPipeTest, UnitsAreNeitherMadeNorLost) {
+    constexpr const char* kNames[] = {"Basic Item Pipe",
+                                      "Basic One-Way Pipe",
+                                      "Basic Split Pipe",
+                                      "Basic Filter Pipe",
+                                      "Basic Extracting Pipe",
+                                      "Elite Extracting Pipe",
+                                      "Hopper",
+                                      "Oak Chest",
+                                      "Oak Chest"};
+    constexpr const char* kItems[] = {"Dirt", "Sand"};
+    const auto held = [](std::string_view name) {
+        const int id = Item(name).itemID;
+        int units = CountDropped(name);
+        SavableBlocks& blocks = ActiveSave().savableBlocks;
+        for (int layer = kFrontLayer; layer <= kBackLayer; ++layer) {
+            for (const auto& [cell, pipe] : blocks.itemTransferDictionary[layer])
+                for (const auto& slot : pipe.storedItems) units += slot.itemID == id ? slot.quantity : 0;
+            for (const auto& [cell, chest] : blocks.containerDictionary[layer])
+                for (const auto& slot : chest.items) units += slot.itemID == id ? slot.quantity : 0;
+        }
+        return units;
+    };
+
+    // A floor on every layer, so that what falls out stays to be counted.
+    for (int layer = kFrontLayer; layer <= kBackLayer; ++layer) {
+        for (int x = 4; x <= 15; ++x) Place("Stone", Site{{x, 1}, layer});
+    }
+    std::mt19937 random(3);
+    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    std::map<std::string_view, int> expected;
+    for (int step = 1; step <= 900; ++step) {
+        const Site site{{8 + below(4), 3 + below(4)}, kFrontLayer + below(5)};
+        auto* input = GetWorld().FindBehaviour<IItemInput>(site);
+        const int action = below(12);
+        if (!input || action == 0) {
+            Place(kNames[below(std::size(kNames))], site);
+        } else if (action == 1) {
+            GetWorld().RemoveTile(site);
+        } else if (action < 4 && GetWorld().FindBehaviour<IInteractable>(site) &&
+                   !GetWorld().FindBehaviour<Container>(site)) {
+            Wrench(site);
+        } else {
+            const char* name = kItems[below(std::size(kItems))];
+            for (int unit = below(10); unit > 0; --unit) {
+                if (input->AddItem(Item(name), NULL_, 0)) ++expected[name];
+            }
+        }
+        driver->RunFrames(1 + below(60));
+        if (step % 300 == 0) {
+            // Drops are not saved.
+            for (auto& [name, units] : expected) units -= CountDropped(name);
+            SaveAndReload();
+        }
+        for (const auto& [name, units] : expected) ASSERT_EQ(held(name), units) << name << ", step " << step;
+    }
+    EXPECT_GT(expected["Dirt"] + expected["Sand"], 0);
 }
 
 TEST_F(ItemPipeTest, NoSideIsPulledFromOrToldOfNewUnits) {
