@@ -67,14 +67,18 @@ void Engine::NotifyPause(bool paused) {
     if (std::exchange(suspended, paused) == paused) return;
     audio->SetSuspended(paused);
     dispatcher->AppPause(paused);
+    if (paused) settings->Save();
 }
 
 void Engine::NotifyFocus(bool focused) {
     dispatcher->AppFocus(focused);
+    if (!focused) settings->Save();
 }
 
 void Engine::Quit() {
-    if (!std::exchange(quitting, true)) dispatcher->AppQuit();
+    if (std::exchange(quitting, true)) return;
+    dispatcher->AppQuit();
+    settings->Save();
 }
 
 }  // namespace brindlecot

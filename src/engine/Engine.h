@@ -31,6 +31,10 @@ public:
 
     /// The app goes away, as a minimised window does, or comes back. Away, its sound holds still, and
     /// whoever runs the frames waits for it to come back.
+    ///
+    /// Going away, losing the focus and quitting write the settings that were set but not yet saved, after
+    /// every component has had its say, as a phone's own store does: an app put aside may be ended without
+    /// another word, and a mark such as a dismissed hint would come back.
     void NotifyPause(bool paused);
     bool IsSuspended() const { return suspended; }
     void NotifyFocus(bool focused);

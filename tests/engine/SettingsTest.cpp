@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "engine/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
@@ -36,6 +39,27 @@ TEST_F(SettingsTest, DamageGivesTheDefaultAndALogLine) {
         Log::Capture log;
         EXPECT_EQ(Settings(file).Get("MusicOn", 1), 1) << text;
         EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("damaged"))) << text;
+    }
+}
+
+TEST(AppSettingsTest, WhatWasSetReachesTheDeviceWhenTheAppGoesAwayLosesFocusOrQuits) {
+    const std::pair<const char*, std::function<void(Engine&)>> departures[] = {
+        {"away", [](Engine& engine) { engine.NotifyPause(true); }},
+        {"focus lost", [](Engine& engine) { engine.NotifyFocus(false); }},
+        {"quit", [](Engine& engine) { engine.Quit(); }},
+    };
+    for (const auto& [departure, leave] : departures) {
+        const TemporaryFolder folder;
+        EngineConfig config;
+        config.KeepEverythingIn(folder.GetPath());
+        const std::filesystem::path file = config.settingsFolder / "settings.json";
+        Engine engine(config);
+        engine.GetSettings().Set("GuidePressed", 1);
+        engine.NotifyFocus(true);
+        EXPECT_FALSE(Settings(file).HasKey("GuidePressed")) << departure;
+
+        leave(engine);
+        EXPECT_EQ(Settings(file).Get("GuidePressed", 0), 1) << departure;
     }
 }
 
