@@ -1,7 +1,7 @@
-#include <random>
 
 #include "environment/LightController.h"
 #include "liquids/LiquidManagerVanter.h"
+#include "support/Dice.h"
 #include "support/GameTest.h"
 #include "world/Fluids.h"
 
@@ -207,20 +207,19 @@ protected:
 };
 
 TEST_P(RandomFlowTest, StaysInStepWithTheGridAndDriesUp) {
-    std::mt19937 random(GetParam());
-    const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
+    Dice dice(GetParam());
     BuildFloor(-1, 14, 2);
     for (int step = 0; step < 400; ++step) {
-        const Cell cell{below(14), 3 + below(7)};
-        const int action = below(10);
+        const Cell cell{dice.Below(14), 3 + dice.Below(7)};
+        const int action = dice.Below(10);
         if (action < 4) {
             Remove(cell);
         } else if (action < 8) {
             Build(cell);
         } else {
-            Pour(below(3) == 0 ? LAVA : WATER, cell);
+            Pour(dice.Below(3) == 0 ? LAVA : WATER, cell);
         }
-        driver->RunFrames(below(25));
+        driver->RunFrames(dice.Below(25));
         ASSERT_NO_FATAL_FAILURE(ExpectFlowAndGridAgree());
     }
     ASSERT_NO_FATAL_FAILURE(RunUntilStill());

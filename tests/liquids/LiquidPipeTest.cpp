@@ -1,7 +1,7 @@
-#include <random>
 
 #include "engine/graphics/SpriteRenderer.h"
 #include "liquids/Pump.h"
+#include "support/Dice.h"
 #include "support/PipeTest.h"
 #include "world/Fluids.h"
 
@@ -133,8 +133,7 @@ TEST_F(LiquidPipeTest, ALoadedPipeGoesOnFeedingAGenerator) {
 TEST_F(LiquidPipeTest, LiquidIsNeitherMadeNorLost) {
     constexpr std::string_view kNames[] = {"Liquid Pipe", "Liquid Pipe", "Extracting Liquid Pipe", "Pump",
                                            "Tank"};
-    std::mt19937 random(7);
-    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    Dice dice(7);
     const auto held = [](LiquidType type) {
         float sum = 0;
         for (const auto& [cell, record] : ActiveSave().savableBlocks.baseLiquidDictionary[kMainLayer])
@@ -144,19 +143,19 @@ TEST_F(LiquidPipeTest, LiquidIsNeitherMadeNorLost) {
 
     std::map<LiquidType, float> expected{{WATER, 0}, {LAVA, 0}, {NONE, 0}};
     for (int step = 1; step <= 600; ++step) {
-        const Site site{{below(5), 2 + below(4)}};
+        const Site site{{dice.Below(5), 2 + dice.Below(4)}};
         auto* pipe = GetWorld().FindBehaviour<BaseLiquidTransfer>(site);
-        const int action = below(10);
+        const int action = dice.Below(10);
         if (!pipe || action == 0) {
             if (pipe) expected[pipe->GetLiquidType()] -= pipe->CurrentLiquid();
-            Place(kNames[below(std::size(kNames))], site);
+            Place(dice.Pick(kNames), site);
         } else if (action < 3 && GetWorld().FindBehaviour<ExportLiquidPipe>(site)) {
             Wrench(site);
         } else {
-            const LiquidType type = below(2) == 0 ? LAVA : WATER;
-            expected[type] += pipe->AddLiquid(static_cast<float>(below(400)), type);
+            const LiquidType type = dice.Below(2) == 0 ? LAVA : WATER;
+            expected[type] += pipe->AddLiquid(static_cast<float>(dice.Below(400)), type);
         }
-        driver->RunFrames(below(40));
+        driver->RunFrames(dice.Below(40));
         if (step % 200 == 0) SaveAndReload();
         for (const auto& [type, amount] : expected) ASSERT_EQ(held(type), amount) << "step " << step;
     }

@@ -1,7 +1,7 @@
 #include <map>
-#include <random>
 
 #include "machines/powered/BlockBreaker.h"
+#include "support/Dice.h"
 #include "support/PipeTest.h"
 #include "transport/ExportPipe.h"
 #include "transport/FilterPipe.h"
@@ -312,27 +312,26 @@ TEST_F(ItemPipeTest, UnitsAreNeitherMadeNorLost) {
     for (int layer = kFrontLayer; layer <= kBackLayer; ++layer) {
         for (int x = 4; x <= 15; ++x) Place("Stone", Site{{x, 1}, layer});
     }
-    std::mt19937 random(3);
-    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    Dice dice(3);
     std::map<std::string_view, int> expected;
     for (int step = 1; step <= 900; ++step) {
-        const Site site{{8 + below(4), 3 + below(4)}, kFrontLayer + below(5)};
+        const Site site{{8 + dice.Below(4), 3 + dice.Below(4)}, kFrontLayer + dice.Below(5)};
         auto* input = GetWorld().FindBehaviour<IItemInput>(site);
-        const int action = below(12);
+        const int action = dice.Below(12);
         if (!input || action == 0) {
-            Place(kNames[below(std::size(kNames))], site);
+            Place(dice.Pick(kNames), site);
         } else if (action == 1) {
             GetWorld().RemoveTile(site);
         } else if (action < 4 && GetWorld().FindBehaviour<IInteractable>(site) &&
                    !GetWorld().FindBehaviour<Container>(site)) {
             Wrench(site);
         } else {
-            const char* name = kItems[below(std::size(kItems))];
-            for (int unit = below(10); unit > 0; --unit) {
+            const char* name = dice.Pick(kItems);
+            for (int unit = dice.Below(10); unit > 0; --unit) {
                 if (input->AddItem(Item(name), NULL_, 0)) ++expected[name];
             }
         }
-        driver->RunFrames(1 + below(60));
+        driver->RunFrames(1 + dice.Below(60));
         if (step % 300 == 0) {
             // Drops are not saved.
             for (auto& [name, units] : expected) units -= CountDropped(name);
