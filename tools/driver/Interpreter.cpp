@@ -140,12 +140,15 @@ Json Execute(Driver& driver, std::string_view command, Words& words) {
     static const std::map<std::string_view, void (Driver::*)()> kBareCommands{
         {"save", &Driver::Save}, {"blur", &Driver::Blur}, {"quit", &Driver::Quit}};
 
+    static const std::map<std::string_view, Json (*)(Driver&)> kQueries{
+        {"widgets", [](Driver& running) { return DescribeWidgets(running); }},
+        {"stats", [](Driver& running) { return DescribeStats(running.TakeStats()); }},
+        {"catalogue", [](Driver&) { return Json(DescribeCatalogue(GetData())); }}};
+
     // Answered once the command is known to be whole, as asking for the stats starts their count anew.
-    if (command == "widgets" || command == "stats" || command == "catalogue") {
+    if (const auto query = kQueries.find(command); query != kQueries.end()) {
         words.ExpectEnd();
-        if (command == "widgets") return DescribeWidgets(driver);
-        if (command == "stats") return DescribeStats(driver.TakeStats());
-        return DescribeCatalogue(GetData());
+        return query->second(driver);
     }
 
     if (const auto bare = kBareCommands.find(command); bare != kBareCommands.end()) {
