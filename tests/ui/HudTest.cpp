@@ -47,6 +47,7 @@ TEST_F(HudTest, TheGiftsDriftInAndOutOfTheirStripWithoutHangingAtItsEnds) {
         strip = dynamic_cast<const AdCarousel*>(child.get()) ? child.get() : strip;
     ASSERT_NE(strip, nullptr);
     int crossing = 0;
+    int fading = 0;
     for (int frame = 0; frame < 300; frame += 7) {
         driver->RunFrames(7);
         const Rect bounds = strip->GetRect();
@@ -54,11 +55,16 @@ TEST_F(HudTest, TheGiftsDriftInAndOutOfTheirStripWithoutHangingAtItsEnds) {
             Rect rect = entry->GetRect();
             for (const auto& amount : entry->GetChildren()) rect = rect.Union(amount->GetRect());
             const bool whole = rect.x >= bounds.x && rect.Max().x <= bounds.Max().x;
+            const float alpha = entry->GetAlpha();
             crossing += whole ? 0 : 1;
-            EXPECT_EQ(entry->GetAlpha() == 1, whole) << "at " << rect.x - bounds.x << " of " << bounds.w;
+            fading += whole && alpha > 0 && alpha < 1 ? 1 : 0;
+            if (!whole) {
+                EXPECT_EQ(alpha, 0) << "cut at " << rect.x - bounds.x << " of " << bounds.w;
+            }
         }
     }
     EXPECT_GT(crossing, 0);
+    EXPECT_GT(fading, 0);
 }
 
 TEST_F(HudTest, TheUnlockedSelectorChoosesTheLayerOnWhichBlocksArePlaced) {

@@ -15,6 +15,8 @@ constexpr float kEntrySize = 44;
 constexpr float kPitch = 56;
 /// The amount sits a little past the picture's lower right corner.
 constexpr Vec2 kAmountOffset{4, 4};
+/// How far inside either end of the strip an entry fades in or out: it is gone before an end would cut it.
+constexpr float kFadeDistance = 16;
 
 }  // namespace
 
@@ -34,8 +36,8 @@ void AdCarousel::Update(float seconds) {
     for (ItemAndObject& entry : carouselObjects) {
         entry.x += kScrollSpeed * seconds;
         entry.obj->SetOffset({entry.x, 0});
-        // An entry fades as it crosses either end, so that no sliver of it hangs at the edge.
-        const float inside = std::min(entry.x + kEntrySize, width - entry.x - kAmountOffset.x) / kEntrySize;
+        const float right = entry.x + kEntrySize + kAmountOffset.x;
+        const float inside = std::min(entry.x, width - right) / kFadeDistance;
         entry.obj->SetAlpha(std::clamp(inside, 0.0f, 1.0f));
     }
     if (carouselObjects.empty() || carouselObjects.front().x < width) return;
