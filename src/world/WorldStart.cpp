@@ -55,7 +55,7 @@ constexpr StarterRow kTutorialWorld[] = {
     {ItemNames::kGrass, Course::kHighGround, Course::kRise, Course::kRightEnd},
     {ItemNames::kWorkbench, Course::kWorkbench.y, Course::kWorkbench.x, Course::kWorkbench.x},
     {"Oak Chest", Course::kChest.y, Course::kChest.x, Course::kChest.x},
-    {ItemNames::kOakLeaf, Course::kHedge.y, Course::kHedge.x, Course::kHedge.x + Course::kHedgeWidth - 1, 2,
+    {"Hedge", Course::kHedge.y, Course::kHedge.x, Course::kHedge.x + Course::kHedgeWidth - 1, 2,
      kMainLayer + 1},
     {ItemNames::kStone, Course::kHighGround + 1, Course::kRightEnd, Course::kRightEnd, 6}};
 
