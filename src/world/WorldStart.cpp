@@ -61,19 +61,19 @@ constexpr StarterRow kTutorialWorld[] = {
 
 constexpr int kSceneryLayer = kMainLayer + 1;
 
-/// Fences and flowers along the way, a crown for the logs, and a cottage behind the workshop.
-constexpr StarterRow kTutorialScenery[] = {{"Picket Fence", 2, -5, -2, 1, kSceneryLayer},
+/// Fences and flowers along the way, a crown for the logs, and a cottage behind the workshop, low enough
+/// that the workshop's sign hangs above its roof and still below the HUD's top row.
+constexpr StarterRow kTutorialScenery[] = {{"Picket Fence", 2, -6, -3, 1, kSceneryLayer},
                                            {"Flower Pot", 2, 3, 3, 1, kSceneryLayer},
                                            {"Picket Fence", 2, 12, 15, 1, kSceneryLayer},
-                                           {ItemNames::kOakLeaf, 5, 17, 22, 2},
-                                           {ItemNames::kOakLeaf, 7, 18, 21},
+                                           {ItemNames::kOakLeaf, 5, 18, 21, 2},
+                                           {ItemNames::kOakLeaf, 7, 19, 20},
                                            {"Flower Pot", 2, 27, 27, 1, kSceneryLayer},
                                            {"Picket Fence", 2, 28, 31, 1, kSceneryLayer},
-                                           {"Timber Frame", 5, 40, 47, 3, kSceneryLayer},
-                                           {"Plaster", 5, 41, 46, 3, kSceneryLayer},
+                                           {"Timber Frame", 5, 40, 47, 2, kSceneryLayer},
+                                           {"Plaster", 5, 41, 46, 2, kSceneryLayer},
                                            {"Amber Glass", 6, 43, 44, 1, kSceneryLayer},
-                                           {"Roof Tiles", 8, 39, 48, 1, kSceneryLayer},
-                                           {"Roof Tiles", 9, 41, 46, 1, kSceneryLayer},
+                                           {"Roof Tiles", 7, 39, 48, 1, kSceneryLayer},
                                            {"Flower Pot", 5, 57, 57, 1, kSceneryLayer},
                                            {"Picket Fence", 5, 62, 65, 1, kSceneryLayer}};
 

@@ -25,7 +25,7 @@ constexpr bool IsTrunk(Cell cell) {
 namespace TutorialCourse {
 
 /// The high wall at the start.
-inline constexpr int kLeftEnd = -6;
+inline constexpr int kLeftEnd = -7;
 /// The grass row up to the rise, and the one after it.
 inline constexpr int kLowGround = 1;
 inline constexpr int kHighGround = 4;

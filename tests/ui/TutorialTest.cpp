@@ -1,4 +1,7 @@
+#include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "player/Player.h"
 #include "save/WorldFiles.h"
 #include "support/MenuTest.h"
@@ -37,6 +40,43 @@ protected:
         driver->Tap(cell);
         Run(0.5s);
     }
+
+    /// Where a cell lies on the screen, in the units that widgets are laid out in.
+    static Rect OnScreen(Cell cell) {
+        const WidgetSystem& widgets = GetEngine().GetWidgets();
+        const auto toUnits = [&widgets](Vec2 point) {
+            return widgets.ToUnits(Camera::GetMain()->WorldToScreen(point));
+        };
+        const Vec2 corner = toUnits(cell.Centre() - Vec2{0.5f, 0.5f});
+        const Vec2 opposite = toUnits(cell.Centre() + Vec2{0.5f, 0.5f});
+        return Rect::Between({std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+                             {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)});
+    }
+
+    /// The blocks of every layer that the board of a shown sign covers.
+    static std::vector<std::string> BlocksBehindSigns() {
+        constexpr std::string_view kSigns[] = {"tutorial.walk",   "tutorial.jump",  "tutorial.break",
+                                               "tutorial.craft",  "tutorial.build", "tutorial.use",
+                                               "tutorial.layers", "tutorial.end"};
+        constexpr int kReach = 16;
+        const Vec2 player = Player::instance->GetPosition();
+        std::vector<std::string> covered;
+        for (std::string_view sign : kSigns) {
+            const Widget* words = GetEngine().GetWidgets().Find(sign);
+            if (!words || !words->IsShown()) continue;
+            const Rect board = words->GetParent()->GetRect();
+            for (int layer = kFrontLayer; layer <= kBackLayer; ++layer) {
+                for (int x = static_cast<int>(player.x) - kReach; x <= player.x + kReach; ++x) {
+                    for (int y = 0; y <= kReach; ++y) {
+                        const Site site{{x, y}, layer};
+                        if (NameAt(site).empty() || !board.Overlaps(OnScreen(site.cell))) continue;
+                        covered.push_back(fmt::format("{} over {} at ({}, {})", sign, NameAt(site), x, y));
+                    }
+                }
+            }
+        }
+        return covered;
+    }
 };
 
 TEST_F(TutorialTest, OffersNoSaveForAWorldThatIsNotKept) {
@@ -45,6 +85,16 @@ TEST_F(TutorialTest, OffersNoSaveForAWorldThatIsNotKept) {
     EXPECT_FALSE(IsShown("hud.save"));
     StartNewSurvivalWorld();
     EXPECT_TRUE(IsShown("hud.save")) << "a world that is kept offers it";
+}
+
+// A board in front of a block hides a piece of the course, or of the scenery along it.
+TEST_F(TutorialTest, HangsEverySignClearOfTheBlocks) {
+    Enter();
+    for (float x : {0.0f, 8.0f, 17.0f, 25.0f, 33.0f, 43.0f, 52.0f, 61.0f}) {
+        Player::instance->Teleport({x, x > 35 ? 6.0f : 3.0f});
+        Run(1s);
+        EXPECT_THAT(BlocksBehindSigns(), testing::IsEmpty()) << "with the player at x = " << x;
+    }
 }
 
 TEST_F(TutorialTest, CanBePlayedThroughByTouchAndLeavesThePlayersWorldsAlone) {

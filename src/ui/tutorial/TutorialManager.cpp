@@ -30,17 +30,19 @@ struct Lesson {
 
 namespace Course = TutorialCourse;
 
-/// Each sign hangs above what it explains, or on the way to it.
+/// Each sign hangs above what it explains, or on the way to it, in the sky between the blocks: a board is
+/// some seven cells wide, so the first three stand close together between the high wall and the crown of
+/// the logs, and the one for the workshop above the cottage's roof.
 constexpr Lesson kLessons[] = {
-    {"tutorial.walk", "icon_arrow_right", {Course::kLeftEnd + 5, Course::kLowGround + 4.5f}},
-    {"tutorial.jump", "icon_arrow_up", {Course::kStep.x - 1.3f, Course::kStep.y + 4}},
-    {"tutorial.break", "oak_log", {Course::kLogWall.x - 4.5f, Course::kLowGround + 4.5f}},
-    {"tutorial.craft", "icon_bag", {Course::kLogWall.x + 6, Course::kLowGround + 4.5f}},
-    {"tutorial.build", "oak_planks", {Course::kRise - 3, Course::kLowGround + 5.5f}},
-    {"tutorial.use", "workbench", {Course::kWorkbench.x + 1, Course::kWorkbench.y + 4.3f}},
+    {"tutorial.walk", "icon_arrow_right", {Course::kLeftEnd + 4.6f, Course::kLowGround + 4.5f}},
+    {"tutorial.jump", "icon_arrow_up", {Course::kStep.x - 2.6f, Course::kStep.y + 4}},
+    {"tutorial.break", "oak_log", {Course::kLogWall.x - 5.5f, Course::kLowGround + 4.5f}},
+    {"tutorial.craft", "icon_bag", {Course::kLogWall.x + 6.4f, Course::kLowGround + 4.5f}},
+    {"tutorial.build", "oak_planks", {Course::kRise - 2.6f, Course::kLowGround + 5.5f}},
+    {"tutorial.use", "workbench", {Course::kWorkbench.x + 1, Course::kWorkbench.y + 4.4f}},
     {"tutorial.layers",
      "icon_layers",
-     {Course::kHedge.x + Course::kHedgeWidth / 2, Course::kHighGround + 4.5f}},
+     {Course::kHedge.x + Course::kHedgeWidth / 2 + 0.4f, Course::kHighGround + 4.5f}},
     {"tutorial.end", "icon_book", {Course::kRightEnd - 5, Course::kHighGround + 5.6f}}};
 constexpr std::size_t kLessonsShownAtOnce = 3;
 constexpr Vec2 kZoneSize{10, 40};
