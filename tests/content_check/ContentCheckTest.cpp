@@ -36,7 +36,7 @@ constexpr Breakage kBreakages[] = {
     {"AnItemWithoutAClass", "items/tools", R"({"kind": "ToolBase", )", "{", R"("Wooden Pickaxe": kind: expected the name of an item class)"},
     {"AFieldGivenTwice", "trees", R"("fruitChance": 12)", R"("fruitChance": 12, "fruitChance": 13)", R"(trees.json: .*expected the field "fruitChance" once)"},
     {"AnUnknownEnumerator", "items/nature", R"("DIRT")", R"("MUD")", R"("Dirt": materialType: expected one of WOOD, METAL)"},
-    {"ASpriteThatNobodyDrew", "chapters", R"("image": "grass")", R"("image": "lawn")", R"(image: expected the name of a sprite)"},
+    {"ASpriteThatNobodyDrew", "chapters", R"("image": "oak_log")", R"("image": "lawn")", R"(image: expected the name of a sprite)"},
     {"AMissingFixedId", "items/tools", R"("itemID": 134)", R"("itemID": 900)", R"("134": expected an item with this id)"},
     {"AFixedIdOfTheWrongKind", "items/machines", R"("kind": "BinBase")", R"("kind": "BlockBase")", R"("Bin": expected id 115 to be a BinBase)"},
     {"ACableOfAnotherKind", "items/building", R"({"kind": "BlockBase", "itemType": "BLOCKS")",
