@@ -1,3 +1,4 @@
+#include "core/text/Languages.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -5,6 +6,7 @@
 #include "player/Player.h"
 #include "save/WorldFiles.h"
 #include "support/MenuTest.h"
+#include "world/WorldStart.h"
 
 namespace brindlecot {
 namespace {
@@ -94,6 +96,25 @@ TEST_F(TutorialTest, HangsEverySignClearOfTheBlocks) {
         Player::instance->Teleport({x, x > 35 ? 6.0f : 3.0f});
         Run(1s);
         EXPECT_THAT(BlocksBehindSigns(), testing::IsEmpty()) << "with the player at x = " << x;
+    }
+}
+
+// "Its layer" left the player to try all five; the sign must name the one that the hedge is on.
+TEST_F(TutorialTest, TheLayersSignNamesTheHedgesLayerAndTheWayBackAsTheirButtonsDo) {
+    for (const Language& language : kLanguages) {
+        InstallOnDeviceIn(std::string(language.deviceCode).c_str());
+        Enter();
+        int hedgeLayer = kFrontLayer;
+        while (hedgeLayer < kBackLayer && NameAt(Site{TutorialCourse::kHedge, hedgeLayer}).empty())
+            ++hedgeLayer;
+        Player::instance->Teleport(TutorialCourse::kHedge.Centre());
+        Tap("hud.layers");
+        Run(1s);
+        const std::string words = TextOf("tutorial.layers");
+        for (int layer : {hedgeLayer, kMainLayer}) {
+            EXPECT_THAT(words, testing::HasSubstr(TextOf(fmt::format("hud.layer.{}", LayerIndex(layer)))))
+                << "in " << language.englishName;
+        }
     }
 }
 
