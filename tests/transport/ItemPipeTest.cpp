@@ -272,14 +272,19 @@ TEST_F(ItemPipeTest, AHopperBrokenByTheBreakerItMakesRoomInDropsWhatItTook) {
     EXPECT_THAT(Drops(), ElementsAre(Stack("Sand", 1)));
 }
 
+// One source at a time: beside a second chest, the pipe would push into it what it pulled from the first.
 TEST_F(ItemPipeTest, TheAllSidesVariantPullsFromEveryNeighbourAndPushesOnward) {
-    PlaceChests(kPipe, {LEFT});
-    Place("Bin", kPipe.Toward(RIGHT));
-    GetWorld().SpawnTile(kPipe, *GetData().GetBlockByName("Basic Item Pipe"));
-    GetWorld().AddBehaviour<ExportPipe>(kPipe).Init();
-    ASSERT_TRUE(Fill(kPipe.Toward(LEFT), "Dirt", 3));
-    Run(8s);
-    EXPECT_EQ(In(LEFT, "Dirt") + CountAt(kPipe, "Dirt"), 0);
+    for (FacingDirect source : kAllSides) {
+        SCOPED_TRACE(EnumName(source));
+        StartFlatWorld();
+        PlaceChests(kPipe, {source});
+        Place("Bin", kPipe.Toward(source == RIGHT ? LEFT : RIGHT));
+        GetWorld().SpawnTile(kPipe, *GetData().GetBlockByName("Basic Item Pipe"));
+        GetWorld().AddBehaviour<ExportPipe>(kPipe).Init();
+        ASSERT_TRUE(Fill(kPipe.Toward(source), "Dirt", 3));
+        Run(8s);
+        EXPECT_EQ(In(source, "Dirt") + CountAt(kPipe, "Dirt"), 0);
+    }
 }
 
 // Every kind of pipe between chests on every layer, placed over each other, turned, filled and broken at
