@@ -3,10 +3,10 @@
 
 #include <bit>
 #include <limits>
-#include <random>
 
 #include "save/file/JsonForms.h"
 #include "save/file/WorldJson.h"
+#include "support/Dice.h"
 
 namespace brindlecot {
 namespace {
@@ -141,9 +141,9 @@ TEST(WorldJsonTest, FloatsHaveSevenSignificantDigits) {
 
 TEST(WorldJsonTest, AnyFloatIsWrittenTheSameAfterBeingReadBack) {
     SavedList world;
-    std::mt19937 random(1);
+    Dice dice(1);
     for (int index = 0; index < 4000; ++index) {
-        const auto bits = static_cast<std::uint32_t>(random());
+        const std::uint32_t bits = dice.Bits();
         world.progressTracker.SavedStats.Set(std::to_string(index), std::bit_cast<float>(bits));
     }
     const std::string bytes = WriteWorldJson(world);
@@ -241,11 +241,11 @@ TEST(WorldJsonTest, MalformedAndExcessiveFilesAreRefusedWithTheReason) {
 
 TEST(WorldJsonTest, ACutFileIsRefusedAndADamagedOneIsRefusedOrCanBeSavedAgain) {
     const std::string whole = FullFile();
-    std::mt19937 random(2);
+    Dice dice(2);
     for (std::size_t index = 0; index < whole.size(); index += 3) {
         ASSERT_EQ(ReadWorldJson(whole.substr(0, index)).world, nullptr) << index;
         std::string damaged = whole;
-        damaged[index] = static_cast<char>(random());
+        damaged[index] = static_cast<char>(dice.Bits());
         const auto world = ReadWorldJson(damaged).world;
         ASSERT_TRUE(!world || ReadWorldJson(WriteWorldJson(*world)).world) << damaged;
     }

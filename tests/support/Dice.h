@@ -16,6 +16,12 @@ public:
     /// From 0 up to, but not including, the limit.
     int Below(std::size_t limit) { return static_cast<int>(engine() % limit); }
 
+    /// From the low end up to, but not including, the high one.
+    double Between(double low, double high) { return std::uniform_real_distribution(low, high)(engine); }
+
+    /// Any 32 bits, each pattern as likely as any other.
+    std::uint32_t Bits() { return engine(); }
+
     /// One element of a range that is not empty.
     template <class Range>
     auto& Pick(Range& range) {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <random>
 #include <set>
 
 #include "engine/containers/CalendarQueue.h"
+#include "support/Dice.h"
 
 namespace brindlecot {
 namespace {
@@ -22,8 +22,7 @@ struct Entry {
 TEST(CalendarQueueTest, EntriesComeOutAsASortedSetWouldGiveThem) {
     CalendarQueue<Entry> queue;
     std::set<Entry> expected;
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> delay(0, 600);
+    Dice dice(11);
     int serial = 0;
     double now = 0;
     const auto push = [&](double due) {
@@ -33,10 +32,11 @@ TEST(CalendarQueueTest, EntriesComeOutAsASortedSetWouldGiveThem) {
     };
 
     for (int frame = 0; frame < 3000; ++frame) {
-        for (int count = static_cast<int>(random() % 4); count > 0; --count) {
-            push(random() % 5 == 0 ? now + 1.0 / 64 : now + delay(random) * (random() % 2 ? 1 : 0.01));
+        for (int count = dice.Below(4); count > 0; --count) {
+            push(dice.Below(5) == 0 ? now + 1.0 / 64
+                                    : now + dice.Between(0, 600) * (dice.Below(2) ? 1 : 0.01));
         }
-        now += random() % 100 == 0 ? 300 : 1.0 / 60;
+        now += dice.Below(100) == 0 ? 300 : 1.0 / 60;
         queue.CollectDue(now);
         while (queue.HasReady()) {
             const Entry taken = queue.TakeReady();
@@ -44,7 +44,7 @@ TEST(CalendarQueueTest, EntriesComeOutAsASortedSetWouldGiveThem) {
             ASSERT_EQ(taken.serial, expected.begin()->serial) << "at " << now;
             ASSERT_LE(taken.due, now);
             expected.erase(expected.begin());
-            if (random() % 10 == 0) push(now - random() % 2 * 0.001);
+            if (dice.Below(10) == 0) push(now - dice.Below(2) * 0.001);
         }
         ASSERT_TRUE(expected.empty() || expected.begin()->due > now) << "at " << now;
     }

@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <random>
-
 #include "engine/containers/OrderedMap.h"
+#include "support/Dice.h"
 
 namespace brindlecot {
 namespace {
@@ -15,12 +14,12 @@ using testing::Pair;
 TEST(OrderedMapTest, RandomChangesLeaveTheEntriesInInsertionOrder) {
     OrderedMap<int, int> map;
     std::vector<std::pair<int, int>> expected;
-    std::mt19937 random(7);
+    Dice dice(7);
     for (int step = 0; step < 5000; ++step) {
-        const int key = static_cast<int>(random() % 300) - 150;
+        const int key = dice.Below(300) - 150;
         const auto known = std::ranges::find(expected, key, &std::pair<int, int>::first);
         const bool isKnown = known != expected.end();
-        if (random() % 3 == 0) {
+        if (dice.Below(3) == 0) {
             ASSERT_EQ(map.Erase(key), isKnown);
             if (isKnown) expected.erase(known);
         } else {
