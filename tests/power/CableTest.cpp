@@ -66,7 +66,7 @@ TEST_F(CableTest, TheHighestPriorityThenTheEmptiestIsServedAndEqualsTakeTurns) {
 }
 
 TEST_F(CableTest, EnergyCrossesLayersIsConservedAndSurvivesAReload) {
-    const Site sites[] = {{{4, 5}}, {{5, 5}}, {{5, 5}, 27}, {{5, 6}, 27}};
+    const Site sites[] = {{{4, 5}}, {{5, 5}}, {{5, 5}, kMainLayer + 1}, {{5, 6}, kMainLayer + 1}};
     for (const Site& site : sites)
         Place(&site == sites || &site == &sites[3] ? "Basic Battery" : "Basic Cable", site);
     Settle();

@@ -134,7 +134,7 @@ TEST_F(GeneratorTest, AnEmptiedBucketThatFindsNoSlotFallsIntoTheWorld) {
 TEST_F(GeneratorTest, ASolarPanelWorksByDayUnderOpenSkyOrGlass) {
     WeatherManager::instance->tuning.daySpeedMultiplier = 0;
     Place("Glass", Cell{5, 4});
-    Place("Dirt", Site{{5, 5}, 27});
+    Place("Dirt", Site{{5, 5}, kMainLayer + 1});
     Place("Dirt", Cell{5, 6});
     Build("Basic Solar Panel");
     const auto& panel = BlockAt<SolarPanel>(kAt);

@@ -79,7 +79,7 @@ TEST_F(HudTest, TheUnlockedSelectorChoosesTheLayerOnWhichBlocksArePlaced) {
     EXPECT_EQ(uses, 1);
     Hold("Dirt");
     driver->Tap(kNear.Below());
-    EXPECT_EQ(NameAt(Site{kNear.Below(), 27}), "Dirt");
+    EXPECT_EQ(NameAt(Site{kNear.Below(), kFrontLayer + 2}), "Dirt");
     EXPECT_EQ(VFXManager::instance->GetCurrentLayer(), 2);
 }
 
