@@ -8,8 +8,6 @@ namespace brindlecot {
 /// A flat world, with short cuts to the player's grids.
 class InventoryTest : public FlatWorldTest {
 protected:
-    static constexpr int kFullStack = 99;
-
     static SlotStore& Bag() { return GetInventory().GetBag().GetStore(); }
     static SlotStore& Toolbar() { return GetInventory().GetToolbar().GetStore(); }
     static SlotStore& Output() { return GetInventory().GetOutput().GetStore(); }
@@ -37,10 +35,6 @@ protected:
     void Release(int finger) {
         driver->Up(finger);
         driver->RunFrames(2);
-    }
-
-    static void FillWithStone(SlotStore& store) {
-        for (int slot = 0; slot < store.GetSize(); ++slot) store.Set(slot, Units("Stone", kFullStack));
     }
 };
 

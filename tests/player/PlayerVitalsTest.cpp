@@ -17,7 +17,7 @@ namespace {
 class PlayerVitalsTest : public PlayerFixture {
 protected:
     static void Carry(std::initializer_list<const char*> itemNames) {
-        for (const char* name : itemNames) GetInventory().AddToBag({&Item(name), 3, 0});
+        for (const char* name : itemNames) Give(name, 3);
     }
 
     static long CountStacks() {

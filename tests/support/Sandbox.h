@@ -101,6 +101,13 @@ public:
 
     static ItemAndAmount Units(std::string_view itemName, int amount = 1);
 
+    /// A whole stack of a block or a material.
+    static constexpr int kFullStack = 99;
+    /// Leaves no room in the store for anything.
+    static void FillWithStone(SlotStore& store) {
+        for (int slot = 0; slot < store.GetSize(); ++slot) store.Set(slot, Units("Stone", kFullStack));
+    }
+
     /// Hands the player new units, which go where picked-up ones would.
     static void Give(std::string_view itemName, int amount = 1);
 

@@ -41,9 +41,8 @@ TEST_F(DropTest, DropsOfOneKindAtOneSpotInOneFrameBecomeOneObject) {
 // stays.
 TEST_F(DropTest, APlayerWithRoomForSomeUnitsTakesThoseAndTheRestAfterAPause) {
     SlotStore& bag = GetInventory().GetBag().GetStore();
-    for (SlotStore* store : {&bag, &GetInventory().GetToolbar().GetStore()}) {
-        for (int slot = 0; slot < store->GetSize(); ++slot) store->Set(slot, Units("Stone", 99));
-    }
+    FillWithStone(bag);
+    FillWithStone(GetInventory().GetToolbar().GetStore());
     const int stackLimit = Item("Dirt").stackLimit;
     bag.Set(4, Units("Dirt", stackLimit - 3));
     GetWorld().SpawnDropObject(Item("Dirt"), 0, 10, GetWorld().links.player->GetPosition(), kMainLayer);
