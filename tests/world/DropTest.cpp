@@ -129,6 +129,7 @@ TEST_F(DropTest, WeightedDrawsKeepTheirOdds) {
     EXPECT_NEAR(share(lucky, "Sand"), 1 - 1 / 1.2, 0.015);  // The least likely entry loses its share first.
     EXPECT_NEAR(share(always, "Dirt"), 0.75, 0.015);
     EXPECT_EQ(AlwaysGetRandomItemFromDropChances({}), nullptr);
+    // The creatures' draw does not leave out an amount of 0, as the items' does: its weight is unbounded.
     EXPECT_EQ(GetRandomObjectFromDropChances(std::array{1, 0}), 1u);
 }
 
