@@ -54,6 +54,8 @@ protected:
     }
 };
 
+// The one served first last time counts as holding 200 BF more, so that receivers less than that apart take
+// turns; a step of priority outweighs whatever an ordinary block holds.
 TEST_F(CableTest, TheHighestPriorityThenTheEmptiestIsServedAndEqualsTakeTurns) {
     const char* battery = "Creative Battery";
     EXPECT_THAT(Serve(battery, {}, {}), ElementsAre(6, 4, 6, 4));
