@@ -344,15 +344,18 @@ TEST(BlockDropsTest, TheToolAndTheBlockDecideWhatFalls) {
         firsts += BlockDrops::Draw(twoWays, nullptr, false)[0].item->itemName == "Oak Sapling";
     EXPECT_EQ(firsts, 50) << "the last of several alternatives is never drawn";
 
-    const auto wormsIn1800 = [&](const char* tool, bool infected) {
-        int worms = 0;
-        for (int i = 0; i < 1800; ++i)
-            worms += draw("Oak Leaf", tool, infected)[0].item == &GetData().Item("Silk Worm");
-        return worms;
+    // Enough draws that the crook's odds of 1 in 18, a thousand worms, stand well apart from the plain odds
+    // of 1 in 30, which would give 600.
+    constexpr int kDraws = 18'000;
+    const auto worms = [&](const char* tool, bool infected) {
+        int found = 0;
+        for (int i = 0; i < kDraws; ++i)
+            found += draw("Oak Leaf", tool, infected)[0].item == &GetData().Item("Silk Worm");
+        return found;
     };
-    EXPECT_NEAR(wormsIn1800("Wooden Crook", false), 100, 40);
-    EXPECT_EQ(wormsIn1800("Wooden Crook", true), 0);
-    EXPECT_EQ(wormsIn1800("Stone Axe", false), 0);
+    EXPECT_NEAR(worms("Wooden Crook", false), 1000, 150);
+    EXPECT_EQ(worms("Wooden Crook", true), 0);
+    EXPECT_EQ(worms("Stone Axe", false), 0);
 }
 
 }  // namespace
