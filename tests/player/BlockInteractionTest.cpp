@@ -84,7 +84,8 @@ TEST_F(BlockInteractionTest, AButtonPausesTheBreakingThatWalkingAwayUndoes) {
     driver->Down(1, "hud.crouch");
     Run(1s);
     driver->Up(1);
-    EXPECT_LT(secondsLeft(), byHand * 0.7);
+    // A hold breaks nothing in its first 0.2 s.
+    EXPECT_NEAR(secondsLeft(), 0.2 + byHand / 2, 0.1) << "as much as was left when the button was pressed";
     driver->Up(0);
     Run(0.4s);
 
