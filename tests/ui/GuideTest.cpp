@@ -70,10 +70,18 @@ TEST_F(GuideTest, TheChapterShownPressedAgainStaysWhereItWasScrolled) {
 }
 
 // The guide's first chapter sends the player to the planks: from the guide, as from the bag's button, the
-// crafting page opens where they are.
+// crafting page opens where they are. Once they are made, it opens on the tab it was left at: after a load,
+// the base recipes.
 TEST_F(GuideTest, ItsCraftingTabOpensOnTheBlocksUntilThePlanksAreMade) {
     for (const char* id : {"hud.guide", "page.crafting"}) Tap(id);
     EXPECT_TRUE(IsShown("recipe.oak_planks"));
+
+    Tap("inventory.close");
+    Reach(0, 5);  // Up to the planks.
+    SaveAndReload();
+    for (const char* id : {"hud.guide", "page.crafting"}) Tap(id);
+    EXPECT_TRUE(IsShown("recipe.workbench"));
+    EXPECT_FALSE(IsShown("recipe.oak_planks"));
 }
 
 TEST_F(GuideTest, TheAchievementsGoWithTheInventoryAtADeath) {
