@@ -143,6 +143,7 @@ TEST_F(GameManagerTest, ASaveRightAfterALoadShiftsNoTimer) {
     record = *WorldFiles::Load("Home");
     EXPECT_NEAR(record.saveTime, engine.GetClock().GetTime(), 0.001);
     const SavablePlant& plant = blocks.savablePlantDictionary[kMainLayer][kCell];
+    // Each was set a second further back than the one before it, and keeps its distance from the new save.
     float age = 0;
     for (float time : {blocks.baseMachineDictionary[kMainLayer][kCell].processStartTime,
                        blocks.baseMachineDictionary[kMainLayer][kCell].pausedTime,
