@@ -61,6 +61,20 @@ TEST(DataManagerTest, ANewToolHasItsFullDurabilityInEveryRecipeLine) {
     EXPECT_GT(axe->durability, 0);
     EXPECT_EQ(axe->metaData, axe->durability);
     EXPECT_EQ(GetData().GetRecipeByName("Iron Axe")->finalItem.metaData, axe->durability);
+
+    int toolLines = 0;
+    for (const RecipeBase& recipe : GetData().GetRecipes()) {
+        std::vector<ItemAndAmount> lines = recipe.recipeItems;
+        lines.push_back(recipe.finalItem);
+        for (const ItemAndAmount& line : lines) {
+            const auto* tool = line.item->As<ToolBase>();
+            if (!tool) continue;
+            ++toolLines;
+            EXPECT_EQ(line.metaData, tool->durability)
+                << tool->itemName << " for " << recipe.finalItem.item->itemName;
+        }
+    }
+    EXPECT_GT(toolLines, 1);
 }
 
 TEST(DataManagerTest, AStackStartsWithTheMetaDataOfItsItemWhereverThatIsAuthored) {
