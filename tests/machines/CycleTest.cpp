@@ -188,21 +188,30 @@ TEST_F(MachineTest, EveryMachineOpensASoundWindow) {
     }
 }
 
+// The powered machines of every tier whose recipes each make one item of their own: the furnaces and
+// crushers.
 TEST_F(MachineTest, EveryPlainRecipeOfEveryMachineFitsAndRunsAtItsOwnTimeAndCost) {
-    for (const char* name : {"Ultimate Electric Furnace", "Ultimate Crusher"}) {
-        for (const MachineRecipeBase& recipe : Item(name).As<MachineBase>()->recipes) {
-            SCOPED_TRACE(recipe.recipeItems.front().item->itemName);
-            const MachineBase& machine = Build(name).GetMachineBase();
+    int kinds = 0;
+    for (const ItemBase* item : GetData().ReturnAllItems()) {
+        const auto* kind = item->As<MachineBase>();
+        if (!kind || !kind->powered || kind->recipes.empty() ||
+            std::ranges::any_of(kind->recipes, &MachineRecipeBase::altFunctionRecipe))
+            continue;
+        ++kinds;
+        for (const MachineRecipeBase& recipe : kind->recipes) {
+            SCOPED_TRACE(fmt::format("{}: {}", item->itemName, recipe.recipeItems.front().item->itemName));
+            const MachineBase& machine = Build(item->itemName).GetMachineBase();
             SetInput(0, recipe.recipeItems.front());
             Charge();
             EXPECT_EQ(RecordAt(Records().baseMachineDictionary, kSite).processLength,
                       machine.processTime * recipe.timeMultiplier);
             EXPECT_EQ(Energy(),
                       machine.maxPowerStorage - machine.powerUsedPerOperation * recipe.powerMultiplier);
-            RunCycles(4);
+            driver->Wait(machine.processTime * recipe.timeMultiplier + 0.1);
             EXPECT_THAT(Outputs(), ElementsAre(recipe.finalItem));
         }
     }
+    EXPECT_EQ(kinds, 8);
 }
 
 TEST_F(MachineTest, ARecipeWithMoreIngredientsThanTheMachineHasSlotsIsNamedInTheLog) {
