@@ -240,6 +240,31 @@ TEST_F(ItemPipeTest, AHopperPullsFromAHopperAboveWhateverThatOneFaces) {
     EXPECT_EQ(In(DOWN, "Dirt"), 4);
 }
 
+TEST_F(ItemPipeTest, AHopperPullsFromTheBlockAboveItAlone) {
+    Place("Hopper", kPipe);
+    Settle();
+    ASSERT_TRUE(Face(kPipe, DOWN));
+    PlaceChests(kPipe, {UP, LEFT, RIGHT, BACK, FRONT, DOWN});
+    for (FacingDirect side : {UP, LEFT, RIGHT, BACK, FRONT}) ASSERT_TRUE(Fill(kPipe.Toward(side), "Dirt", 2));
+    Run(10s);
+    EXPECT_THAT((std::array{In(UP, "Dirt"), In(LEFT, "Dirt"), In(RIGHT, "Dirt"), In(BACK, "Dirt"),
+                            In(FRONT, "Dirt"), In(DOWN, "Dirt")}),
+                ElementsAre(0, 2, 2, 2, 2, 2));
+}
+
+TEST_F(ItemPipeTest, AnExtractingPipePullsFromEverySideButTheOneItFaces) {
+    Place("Basic Extracting Pipe", kPipe);
+    Settle();
+    ASSERT_TRUE(Face(kPipe, RIGHT));
+    PlaceChests(kPipe, {UP, DOWN, LEFT, BACK, FRONT, RIGHT});
+    ASSERT_TRUE(Fill(kPipe.Toward(RIGHT), "Sand", 2));
+    for (FacingDirect side : {UP, DOWN, LEFT, BACK, FRONT}) ASSERT_TRUE(Fill(kPipe.Toward(side), "Dirt", 2));
+    Run(20s);
+    for (FacingDirect side : {UP, DOWN, LEFT, BACK, FRONT}) EXPECT_EQ(In(side, "Dirt"), 0) << EnumName(side);
+    EXPECT_EQ(In(RIGHT, "Dirt"), 10);
+    EXPECT_EQ(In(RIGHT, "Sand"), 2) << "the faced chest is not a source";
+}
+
 TEST_F(ItemPipeTest, TheWrenchTurnsAHopperPastUp) {
     Place("Hopper", kPipe);
     Settle();
