@@ -72,6 +72,16 @@ TEST_F(TextTablesTest, OnlyTheCodeOfALanguageReadsItsTexts) {
     EXPECT_THROW((void)TextSources::ReadLanguage(root, "de"), AssetError);
 }
 
+// A mistyped assets folder must fail the bake and the check, not give empty tables that pass; a language
+// that is being added has no folder yet, and what it lacks must still be listed for it.
+TEST_F(TextTablesTest, AMissingDataFolderIsRefusedAndAMissingLanguageFolderHasNoTexts) {
+    Write("Localisation/En/menu.json", R"({"Play": "Play"})");
+
+    EXPECT_THROW((void)TextSources::ReadDefinitions(root), AssetError);
+    EXPECT_THROW((void)TextSources::ReadEnglish(root), AssetError);
+    EXPECT_THAT(TextSources::ReadLanguage(root, "De"), testing::IsEmpty());
+}
+
 TEST_F(TextTablesTest, MakingRoomRenumbersTheLaterEntries) {
     Write("Localisation/table.json", LocalisationData{{{0, "a"}, {1, "b"}, {2, "c"}}}.ToJson());
     const auto makeRoom = [this](const LocalisationRoomMaker& maker) {

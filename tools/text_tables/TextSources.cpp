@@ -19,10 +19,12 @@ namespace fs = std::filesystem;
 constexpr std::array kNameFields{"itemName", "chapterTitle", "title", "achievementDisplayName",
                                  "productName"};
 
+/// A missing folder is refused: read as empty, a mistyped assets path would bake empty tables that pass the
+/// checks.
 std::vector<fs::path> ListJsonFiles(const fs::path& folder) {
+    if (!fs::is_directory(folder)) throw AssetError(folder.string(), "the folder is missing");
     std::vector<fs::path> files;
-    std::error_code missing;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::ranges::sort(files);
@@ -95,6 +97,8 @@ StringItems ReadLanguage(const fs::path& assets, std::string_view code) {
     // Else a misspelt code would read as a language that has no texts at all.
     if (std::ranges::find(kLanguages, code, &Language::code) == kLanguages.end())
         throw AssetError(folder.string(), "no language has this code");
+    // A language that is being added has no folder until what it lacks has been written out for it.
+    if (!fs::exists(folder)) return {};
     StringItems items;
     for (const fs::path& path : ListJsonFiles(folder)) {
         const Json file = ReadJson(path);

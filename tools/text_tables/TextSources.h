@@ -14,7 +14,7 @@ struct LocalisationStringItem {
 
 using StringItems = std::vector<LocalisationStringItem>;
 
-/// The authored texts below an assets folder. A malformed file throws AssetError.
+/// The authored texts below an assets folder. A malformed file or a missing data folder throws AssetError.
 namespace TextSources {
 
 /// The English texts of the definitions in data/: item descriptions, objective texts, then names.
@@ -24,8 +24,8 @@ StringItems ReadDefinitions(const std::filesystem::path& assets);
 /// an English file may give it a plainer name to show, which then stands in the definitions' place.
 StringItems ReadEnglish(const std::filesystem::path& assets);
 
-/// The entries of every file in Localisation/<code>/, in the order of the files' names. A code that no
-/// language has throws AssetError.
+/// The entries of every file in Localisation/<code>/, in the order of the files' names; none when the
+/// folder is missing. A code that no language has throws AssetError.
 StringItems ReadLanguage(const std::filesystem::path& assets, std::string_view code);
 
 /// The entries in the form of an authored file.
