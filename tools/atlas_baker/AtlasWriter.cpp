@@ -1,7 +1,8 @@
 #include "atlas_baker/AtlasWriter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <limits>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "atlas_baker/ArtDocument.h"
 #include "atlas_baker/Outline.h"
 #include "atlas_baker/Rasteriser.h"
+#include "engine/platform/Files.h"
 
 namespace brindlecot {
 namespace {
@@ -77,8 +79,8 @@ std::vector<BakedSprite> BakeAll(const ArtDocument& document) {
 }
 
 template <typename T>
-void Write(std::ostream& file, const T* values, std::size_t count = 1) {
-    file.write(reinterpret_cast<const char*>(values), static_cast<std::streamsize>(count * sizeof(T)));
+void Append(std::string& bytes, const T* values, std::size_t count = 1) {
+    bytes.append(reinterpret_cast<const char*>(values), count * sizeof(T));
 }
 
 }  // namespace
@@ -87,17 +89,18 @@ void WriteAtlas(const ArtDocument& document, const std::filesystem::path& path) 
     const std::vector<BakedSprite> sprites = BakeAll(document);
     const atlas_format::Header header{.spriteCount = static_cast<std::uint32_t>(sprites.size())};
 
-    // A game that is running keeps reading the old file.
-    std::filesystem::remove(path);
-    std::ofstream file(path, std::ios::binary);
-    Write(file, &header);
+    std::string bytes;
+    Append(bytes, &header);
     for (const BakedSprite& sprite : sprites) {
-        Write(file, &sprite.entry);
-        Write(file, sprite.name.data(), sprite.name.size());
-        Write(file, sprite.outline.data(), sprite.outline.size());
+        Append(bytes, &sprite.entry);
+        Append(bytes, sprite.name.data(), sprite.name.size());
+        Append(bytes, sprite.outline.data(), sprite.outline.size());
     }
-    for (const BakedSprite& sprite : sprites) Write(file, sprite.runs.data(), sprite.runs.size());
-    if (!file.flush()) throw std::runtime_error(path.string() + ": cannot be written");
+    for (const BakedSprite& sprite : sprites) Append(bytes, sprite.runs.data(), sprite.runs.size());
+    // Renamed into place: a failed bake leaves the last atlas whole, and a game that is running keeps
+    // reading the file that it opened.
+    if (const std::error_code error = Files::WriteAtomically(path, bytes))
+        throw std::runtime_error(fmt::format("{}: cannot be written: {}", path.string(), error.message()));
 }
 
 }  // namespace brindlecot

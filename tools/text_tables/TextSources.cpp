@@ -8,6 +8,7 @@
 #include "core/content/Entry.h"
 #include "core/text/Languages.h"
 #include "engine/platform/AssetError.h"
+#include "engine/platform/Files.h"
 
 namespace brindlecot::TextSources {
 namespace {
@@ -124,9 +125,8 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, std::string_view text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    if (!(file << text).flush()) throw AssetError(path.string(), "cannot be written");
+    if (const std::error_code error = Files::WriteAtomically(path, text))
+        throw AssetError(path.string(), "cannot be written: " + error.message());
 }
 
 }  // namespace brindlecot::TextSources

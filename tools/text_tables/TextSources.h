@@ -32,6 +32,7 @@ StringItems ReadLanguage(const std::filesystem::path& assets, std::string_view c
 std::string ToJson(const StringItems& items);
 
 std::string ReadFile(const std::filesystem::path& path);
+/// Replaces the file whole or not at all, making its folders.
 void WriteFile(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace TextSources
