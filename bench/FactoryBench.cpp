@@ -137,7 +137,9 @@ void EnterAndLeaveAFactory(benchmark::State& state) {
     for (auto _ : state) leaveAndEnter();
     state.counters["heap_growth_kib"] = (HeapBytes() - heapBefore) / 1024;
 }
+// Two lengths, to show whether what the visits leave behind keeps growing.
 BENCHMARK(EnterAndLeaveAFactory)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnterAndLeaveAFactory)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 /// Squares of four, in which energy or items go round for ever once they have been charged.
 void Circulate(benchmark::State& state, const char* name, double secondsPerTick,
