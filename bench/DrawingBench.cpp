@@ -36,7 +36,8 @@ void DrawAFrame(benchmark::State& state) {
 }
 BENCHMARK(DrawAFrame)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Storeys with gaps, walls and torches, under the noon sun.
+// Storeys with gaps, walls and torches, under the noon sun. The lit area reaches a column past the blocks on
+// either side, 25 rows below them and two above, which makes these 256 by 256 cells.
 void Relight256By256(benchmark::State& state) {
     constexpr int kColumns = 254;
     constexpr int kRows = 229;
