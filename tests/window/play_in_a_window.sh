@@ -31,7 +31,12 @@ play() {
     HOME=$home XDG_DATA_HOME= XDG_CONFIG_HOME= XDG_CACHE_HOME= LC_ALL=C LANGUAGE= ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11 \
         "$work/prefix/bin/brindlecot" &
     game=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name Brindlecot) || return
+    # Stopped, or the slower try would find this window beside its own.
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name Brindlecot) || {
+        kill "$game"
+        wait "$game"
+        return 1
+    }
     press() { xdotool sleep "$1" mousemove --window "$window" "$2" "$3" sleep 0.1 mousedown 1 sleep "$4" mouseup 1; }
 
     sleep "$1"
