@@ -38,7 +38,10 @@ void Check(const Recipe& recipe) {
 }  // namespace
 
 Recipe LoadRecipe(const std::filesystem::path& file) {
-    const auto json = nlohmann::json::parse(std::ifstream(file));
+    std::ifstream text(file);
+    // Else a missing file is reported as a syntax error at its first character.
+    if (!text) throw std::runtime_error("cannot be read");
+    const auto json = nlohmann::json::parse(text);
     RejectUnknownFields(json, Recipe{});
     for (const auto& layer : json.at("layers")) RejectUnknownFields(layer, Layer{});
     auto recipe = json.get<Recipe>();

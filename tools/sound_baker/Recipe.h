@@ -33,7 +33,7 @@ struct Recipe {
     std::vector<Layer> layers;
 };
 
-/// Throws on malformed JSON, an unknown field or a value out of range.
+/// Throws on a file that cannot be read, malformed JSON, an unknown field or a value out of range.
 [[nodiscard]] Recipe LoadRecipe(const std::filesystem::path& file);
 
 }  // namespace brindlecot
