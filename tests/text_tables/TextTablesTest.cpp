@@ -82,6 +82,23 @@ TEST_F(TextTablesTest, AMissingDataFolderIsRefusedAndAMissingLanguageFolderHasNo
     EXPECT_THAT(TextSources::ReadLanguage(root, "De"), testing::IsEmpty());
 }
 
+// Tables numbered by different key lists would show one text in the place of another.
+TEST_F(TextTablesTest, ABakeWithAFaultyLanguageWritesNoTableAtAll) {
+    Write("data/items/soil.json", R"([{"itemName": "Dirt", "description": "Trees grow on it."}])");
+    Write("Localisation/En/menu.json", R"({"Play": "Play"})");
+    Write("Localisation/Ru/menu.json", R"({"Play": )");
+    const auto resources = root / "resources";
+
+    EXPECT_THROW(BakeTables(root, resources), AssetError);
+    EXPECT_FALSE(std::filesystem::exists(resources));
+
+    Write("Localisation/Ru/menu.json", R"({"Play": "Играть"})");
+    BakeTables(root, resources);
+    const std::string russian = LocalisationData::PathOf(LocalisationData::FileNameOf("Ru"));
+    EXPECT_THAT(LocalisationData::FromJson(TextSources::ReadFile(resources / russian), russian).items,
+                ElementsAre(Item{0, "Trees grow on it."}, Item{1, "Dirt"}, Item{2, "Играть"}));
+}
+
 TEST_F(TextTablesTest, MakingRoomRenumbersTheLaterEntries) {
     Write("Localisation/table.json", LocalisationData{{{0, "a"}, {1, "b"}, {2, "c"}}}.ToJson());
     const auto makeRoom = [this](const LocalisationRoomMaker& maker) {

@@ -5,6 +5,9 @@
 #include <ranges>
 #include <regex>
 #include <set>
+#include <utility>
+
+#include "core/text/Languages.h"
 
 namespace brindlecot {
 namespace {
@@ -77,6 +80,18 @@ StringItems LocalisationConstructor::FindMissing(const StringItems& translations
         if (!translated.contains(key)) missing.push_back({key, value});
     }
     return missing;
+}
+
+void BakeTables(const std::filesystem::path& assets, const std::filesystem::path& resources) {
+    const LocalisationConstructor english = LocalisationConstructor::ForEnglish(assets);
+    // All are made before any is written, as tables numbered by different key lists would show wrong texts.
+    std::vector<std::pair<std::filesystem::path, std::string>> files{
+        {resources / LocalisationKeysTracker::kPath, english.GetKeys().ToJson()}};
+    for (const Language& language : kLanguages) {
+        files.emplace_back(resources / LocalisationData::PathOf(LocalisationData::FileNameOf(language.code)),
+                           english.Translate(TextSources::ReadEntries(assets, language.code)).ToJson());
+    }
+    for (const auto& [path, text] : files) TextSources::WriteFile(path, text);
 }
 
 std::vector<std::string> LocalisationConstructor::FindFaults(const StringItems& entries,

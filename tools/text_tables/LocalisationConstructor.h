@@ -41,4 +41,8 @@ private:
     std::unordered_map<std::string, int> positions;
 };
 
+/// Writes the key list and every language's table below `resources`. Throws AssetError, having written
+/// nothing, when any language's texts are faulty.
+void BakeTables(const std::filesystem::path& assets, const std::filesystem::path& resources);
+
 }  // namespace brindlecot

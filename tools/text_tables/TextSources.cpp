@@ -112,6 +112,10 @@ StringItems ReadLanguage(const fs::path& assets, std::string_view code) {
     return items;
 }
 
+StringItems ReadEntries(const fs::path& assets, std::string_view code) {
+    return code == kLanguages[kEnglish].code ? ReadEnglish(assets) : ReadLanguage(assets, code);
+}
+
 std::string ToJson(const StringItems& items) {
     Json file = Json::object();
     for (const auto& [key, value] : items) file[key] = value;

@@ -28,6 +28,9 @@ StringItems ReadEnglish(const std::filesystem::path& assets);
 /// folder is missing. A code that no language has throws AssetError.
 StringItems ReadLanguage(const std::filesystem::path& assets, std::string_view code);
 
+/// Everything that is authored in one language; the definitions are in English.
+StringItems ReadEntries(const std::filesystem::path& assets, std::string_view code);
+
 /// The entries in the form of an authored file.
 std::string ToJson(const StringItems& items);
 

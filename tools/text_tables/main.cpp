@@ -19,28 +19,12 @@ constexpr std::string_view kUsage = R"(usage:
   text_tables make-room RESOURCES FILE START COUNT  prints a table with empty entries inserted
 )";
 
-/// Everything that is authored in one language; the definitions are in English.
-StringItems ReadEntries(const fs::path& assets, std::string_view code) {
-    return code == kLanguages[kEnglish].code ? TextSources::ReadEnglish(assets)
-                                             : TextSources::ReadLanguage(assets, code);
-}
-
-void Bake(const fs::path& assets, const fs::path& resources) {
-    const LocalisationConstructor english = LocalisationConstructor::ForEnglish(assets);
-    TextSources::WriteFile(resources / LocalisationKeysTracker::kPath, english.GetKeys().ToJson());
-    for (const Language& language : kLanguages) {
-        const std::string path = LocalisationData::PathOf(LocalisationData::FileNameOf(language.code));
-        TextSources::WriteFile(resources / path,
-                               english.Translate(ReadEntries(assets, language.code)).ToJson());
-    }
-}
-
 bool Check(const fs::path& assets) {
     const LocalisationConstructor english = LocalisationConstructor::ForEnglish(assets);
     bool sound = true;
     for (const Language& language : kLanguages) {
         for (const std::string& fault :
-             english.FindFaults(ReadEntries(assets, language.code), language.code)) {
+             english.FindFaults(TextSources::ReadEntries(assets, language.code), language.code)) {
             fmt::print(stderr, "Localisation/{}: {}\n", language.code, fault);
             sound = false;
         }
@@ -54,10 +38,10 @@ bool Run(const std::vector<std::string>& words) {
     };
     if (is("check", 1)) return Check(words[1]);
     if (is("bake", 2)) {
-        Bake(words[1], words[2]);
+        BakeTables(words[1], words[2]);
     } else if (is("missing", 2)) {
-        const StringItems missing =
-            LocalisationConstructor::ForEnglish(words[1]).FindMissing(ReadEntries(words[1], words[2]));
+        const StringItems missing = LocalisationConstructor::ForEnglish(words[1]).FindMissing(
+            TextSources::ReadEntries(words[1], words[2]));
         fmt::print("{}\n", TextSources::ToJson(missing));
     } else if (is("make-room", 4)) {
         const LocalisationRoomMaker roomMaker{std::stoi(words[3]), std::stoi(words[4]), words[2]};
