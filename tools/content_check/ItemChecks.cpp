@@ -1,6 +1,7 @@
 #include "content_check/Checks.h"
 #include "core/ItemIds.h"
 #include "core/content/ItemKinds.h"
+#include "player/touch/BlockDrops.h"
 
 namespace brindlecot {
 namespace {
@@ -12,9 +13,6 @@ constexpr std::size_t kOneWaySprites = 20;
 constexpr std::size_t kHopperSprites = 4;
 constexpr std::size_t kCropStages = 4;
 constexpr std::size_t kLiquidLooks = 3;
-/// A crook shortens the odds of a leaf's drops by this factor, and adds the silk worm to them.
-constexpr double kCrookOdds = 0.6;
-constexpr double kSilkWormChance = 1.0 / 30;
 
 std::size_t CountSpritesOfItemPipe(int id) {
     if (id == kHopper) return kHopperSprites;
@@ -58,7 +56,9 @@ void CheckDrops(const DataManager& data, const BlockBase& block, Findings& findi
             "the last drop, which is never drawn, to repeat the first");
     }
     if (block.blockDropMode == BlockDropMode::DROP_ALT_ON_CHANCE) {
-        const double room = block.itemID == kOakLeaf ? kCrookOdds - kSilkWormChance : 1;
+        // Under a crook every chance grows, and the silk worm's joins them.
+        const double crook = 1 - BlockDrops::kCrookModifier;
+        const double room = block.itemID == kOakLeaf ? crook - 1.0 / BlockDrops::kSilkWormOdds : 1;
         findings.Expect(SumChances(block.altDropItems) <= room, block, kFairChances);
     }
     if (block.As<BasePlant>()) {

@@ -15,9 +15,6 @@ namespace {
 
 using Stacks = std::vector<ItemAndAmount>;
 
-constexpr int kSilkWormOdds = 30;
-constexpr float kCrookModifier = 0.4f;
-
 bool Is(const ToolBase* tool, ToolType type) {
     return tool && tool->toolType == type;
 }
@@ -57,8 +54,8 @@ ItemAndAmount DrawEither(const BlockBase& block) {
 const ItemBase& DrawWeighted(const BlockBase& block, const ToolBase* tool, bool infected) {
     if (block.itemID == ItemIds::kOakLeaf && Is(tool, ToolType::CROOK)) {
         Stacks chances = block.altDropItems;
-        if (!infected) chances.push_back({&GetData().Item(ItemIds::kSilkWorm), kSilkWormOdds, 0});
-        return RandomObjectSelector::GetRandomItemFromDropChances(chances, kCrookModifier);
+        if (!infected) chances.push_back({&GetData().Item(ItemIds::kSilkWorm), BlockDrops::kSilkWormOdds, 0});
+        return RandomObjectSelector::GetRandomItemFromDropChances(chances, BlockDrops::kCrookModifier);
     }
     if (block.itemName != ItemNames::kGravel)
         return RandomObjectSelector::GetRandomItemFromDropChances(block.altDropItems);
