@@ -1,10 +1,9 @@
 #include "content_check/Checks.h"
+#include "environment/plants/TreeShape.h"
 
 namespace brindlecot {
 namespace {
 
-/// A tree of height h has its top trunk log in row h - 3, counting from 0.
-constexpr int kRowsAboveTrunk = 3;
 /// A row narrower than this has no cells, not even the trunk's.
 constexpr int kNarrowestRow = -1;
 
@@ -25,8 +24,9 @@ void CheckTrees(const DataManager& data, Findings& findings) {
                    tree.minLeafWidth < tree.maxLeafWidth && tree.minLeafDeacyTime < tree.maxLeafDecayTime,
                "every minimum to be below its maximum");
         // The crown may narrow by one in every row up to that of the tallest tree's top log.
-        const int mostTrunkRows = tree.maxTreeHeight - kRowsAboveTrunk;
-        expect(tree.minTreeHeight >= kRowsAboveTrunk && tree.minLeafWidth - mostTrunkRows >= kNarrowestRow,
+        const int mostTrunkRows = tree.maxTreeHeight - TreeShape::kLeafRowsAboveTrunk;
+        expect(tree.minTreeHeight >= TreeShape::kLeafRowsAboveTrunk &&
+                   tree.minLeafWidth - mostTrunkRows >= kNarrowestRow,
                "heights and widths that always give a top trunk log");
     }
 }

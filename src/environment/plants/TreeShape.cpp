@@ -4,7 +4,6 @@ namespace brindlecot {
 
 namespace {
 
-constexpr int kLeafRowsAboveTrunk = 3;
 constexpr int kFreshWidthOdds = 20;
 
 int NextWidth(int width, const TreeBase& kind, Random& random) {
