@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "atlas_baker/Rasteriser.h"
+#include "engine/platform/Files.h"
 
 namespace brindlecot {
 namespace {
@@ -25,17 +25,15 @@ constexpr float kBackdropSide = 512;
 }
 
 std::string ReadSheet(const std::filesystem::path& sheet) {
-    std::ifstream file(sheet);
-    if (!file) Fail(sheet, "cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
+    std::optional<std::string> text = Files::Read(sheet);
+    if (!text) Fail(sheet, "cannot be read");
     // Parsed alone first, so that a malformed sheet is named, which a fault of the joined document is not.
     try {
-        Rasteriser{text.str()};
+        Rasteriser{*text};
     } catch (const std::runtime_error& error) {
         Fail(sheet, error.what());
     }
-    return text.str();
+    return std::move(*text);
 }
 
 /// Empty when the tag has no such attribute.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/content/Entry.h"
@@ -123,9 +122,9 @@ std::string ToJson(const StringItems& items) {
 }
 
 std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw AssetError(path.string(), "Cannot find file!");
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::optional<std::string> text = Files::Read(path);
+    if (!text) throw AssetError(path.string(), "Cannot find file!");
+    return std::move(*text);
 }
 
 void WriteFile(const fs::path& path, std::string_view text) {
