@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 #include "atlas_baker/ArtDocument.h"
 #include "atlas_baker/ContactSheet.h"
@@ -51,6 +52,17 @@ TEST(ContactSheetTest, ShowsEachSpriteCutToItsOwnBoxAsTheGameDoes) {
         WriteContactSheet(ArtDocument({sheet}), "overhang", png);
         EXPECT_EQ(PixelAt(png, test.x, test.y) == kRed, test.red);
     }
+}
+
+TEST(ContactSheetTest, RefusesAFilterThatMatchesNothing) {
+    TemporaryFolder folder;
+    const auto sheet = folder.GetPath() / "tiles.svg";
+    std::ofstream(sheet)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg"><symbol id="tile" viewBox="0 0 8 8"/></svg>)";
+    const auto png = folder.GetPath() / "sheet.png";
+
+    EXPECT_THROW(WriteContactSheet(ArtDocument({sheet}), "tyle", png), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 }  // namespace

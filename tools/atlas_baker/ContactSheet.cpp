@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <stdexcept>
 
 #include "atlas_baker/ArtDocument.h"
 #include "atlas_baker/Rasteriser.h"
@@ -46,6 +47,8 @@ void WriteContactSheet(const ArtDocument& document, const std::string& filter,
             sheet += LabelledSprite(symbol, count++);
         }
     }
+    // Else a mistyped filter would give a blank sheet, as if the sprites it meant were empty.
+    if (count == 0) throw std::runtime_error(fmt::format("no sprite or sheet matches \"{}\"", filter));
     std::string svg = document.ToSvg();
     svg.insert(svg.rfind("</svg>"), sheet + "</g>");
     Rasteriser(svg).WritePng("contact-sheet", kColumns * kPitch, ((count - 1) / kColumns + 1) * kPitch, path);

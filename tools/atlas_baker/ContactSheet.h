@@ -8,7 +8,7 @@ namespace brindlecot {
 class ArtDocument;
 
 /// Writes a PNG of labelled sprites: those whose name or sheet's file name matches the regular expression
-/// `filter`.
+/// `filter`, which must match one at least.
 void WriteContactSheet(const ArtDocument& document, const std::string& filter,
                        const std::filesystem::path& path);
 
