@@ -45,6 +45,7 @@ std::string DescribeBlueprint(const AutoCrafter& crafter) {
     const MachineRecipeBase* recipe = crafter.GetBlueprintRecipe();
     if (!recipe) return {};
     std::vector<std::string> lines;
+    lines.reserve(recipe->recipeItems.size());
     for (const ItemAndAmount& line : recipe->recipeItems)
         lines.push_back(fmt::format("{}×\u00a0{}", line.amount, LocalisedName(line.item->itemName)));
     return Localised("autocrafter.needs", fmt::format("{}", fmt::join(lines, Localised(", "))));

@@ -113,7 +113,10 @@ Image Image::Covering(int newWidth, int newHeight) const {
     const int top = (height - keptHeight) / 2;
     Image kept(keptWidth, keptHeight);
     for (int y = 0; y < keptHeight; ++y) {
-        const auto row = GetPixels().subspan(static_cast<std::size_t>((top + y) * width + left), keptWidth);
+        const auto row =
+            GetPixels().subspan(static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) +
+                                    static_cast<std::size_t>(left),
+                                keptWidth);
         std::ranges::copy(row, kept.GetPixels().begin() + static_cast<std::ptrdiff_t>(y) * keptWidth);
     }
     return kept.Resized(newWidth, newHeight);

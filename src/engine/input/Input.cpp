@@ -67,7 +67,8 @@ void Input::KeyDown(KeyCode key) {
 
 void Input::KeyUp(KeyCode key) {
     int& held = HeldCount(key);
-    if (held > 0 && --held > 0) return;
+    if (held > 0) --held;
+    if (held > 0) return;
     FingerUp(FingerOf(key));
 }
 

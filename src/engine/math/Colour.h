@@ -39,8 +39,9 @@ struct Colour {
 inline std::optional<std::uint32_t> ReadHexDigits(std::string_view digits) {
     constexpr int kHexadecimal = 16;
     std::uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [last, error] = std::from_chars(digits.data(), end, value, kHexadecimal);
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    const auto [last, error] = std::from_chars(begin, end, value, kHexadecimal);
     if (digits.empty() || error != std::errc{} || last != end) return std::nullopt;
     return value;
 }

@@ -42,7 +42,7 @@ private:
         const std::optional<std::uint32_t> rgb = ReadHexDigits(rest.substr(kColourTag.size(), kColourDigits));
         if (!rgb) return false;
         rest.remove_prefix(end + 1);
-        return Open({.rgb = *rgb});
+        return Open({.rgb = rgb});
     }
 
     void ReadCharacter() {

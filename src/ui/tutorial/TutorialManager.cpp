@@ -42,7 +42,7 @@ constexpr Lesson kLessons[] = {
     {"tutorial.use", "workbench", {Course::kWorkbench.x + 1, Course::kWorkbench.y + 4.4f}},
     {"tutorial.layers",
      "icon_layers",
-     {Course::kHedge.x + Course::kHedgeWidth / 2 + 0.4f, Course::kHighGround + 4.5f}},
+     {Course::kHedge.x + (Course::kHedgeWidth - 1) / 2.0f + 0.4f, Course::kHighGround + 4.5f}},
     {"tutorial.end", "icon_book", {Course::kRightEnd - 5, Course::kHighGround + 5.6f}}};
 constexpr std::size_t kLessonsShownAtOnce = 3;
 constexpr Vec2 kZoneSize{10, 40};
