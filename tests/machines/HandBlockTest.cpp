@@ -40,6 +40,8 @@ TEST_F(HandBlockTest, ASieveTakesOneUnitAndGivesItsFindAtTheThirteenthTapAfter) 
     Run(0.1s);
     EXPECT_THAT(Drops(), testing::SizeIs(1));
     EXPECT_EQ(Offer("Sand", 1), 1);
+    // The next unit starts from nothing: twelve taps leave it sieving, and the thirteenth takes nothing.
+    EXPECT_EQ(Offer("Coal", 12) + Offer("Sand", 1), 0);
 }
 
 TEST_F(HandBlockTest, ASieveWhoseSavedRecipeIsGoneStartsEmpty) {
@@ -68,6 +70,7 @@ TEST_F(HandBlockTest, ACrucibleMeltsOverATorchThroughALoadAndFillsABucketOnlyWhe
     EXPECT_EQ(Count(NameOf(ItemIds::kClayLavaBucket)), 1);
     EXPECT_EQ(Count(NameOf(ItemIds::kClayBucket)), 0);
     EXPECT_EQ(Lava(), 0);
+    EXPECT_EQ(Offer("Stone", 1), 1) << "an emptied crucible takes stone again";
 }
 
 TEST_F(HandBlockTest, ACrucibleMeltsFourTimesAsFastWhileTheFurnaceBelowBurns) {
@@ -130,6 +133,8 @@ TEST_F(HandBlockTest, ABarrelCompostsForSixteenSecondsOfWhichOneSaveKeepsThePart
     Run(10s);
     SaveAndReload();
     const int& dirtMade = CountTracked("Barrel Dirt");
+    // Rain on compost wets nothing, or the last tap would meet water instead of the dirt.
+    WeatherManager::instance->StartRaining();
     Run(5.5s);
     Offer("Coal", 1);
     Run(0.7s);
