@@ -65,8 +65,9 @@ TEST_F(AutoCrafterTest, ASurplusOfOneIngredientNeverStandsInForAnother) {
 TEST_F(AutoCrafterTest, AnEndedCycleKeepsItsProductWhateverBecomesOfTheBlueprint) {
     for (const ItemBase* next : {&Item("Stone Pickaxe"), &ItemBase::Empty()}) {
         BlockOutputs();
-        Crafter().Choose(Item("Oak Planks"));
+        // The log waits first: a blueprint chosen over ingredients already there starts on them.
         ASSERT_TRUE(Fill(kSite, "Oak Log", 1));
+        Crafter().Choose(Item("Oak Planks"));
         RunCycles();
         Crafter().Choose(*next);
         SaveAndReload();
