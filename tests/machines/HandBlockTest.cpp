@@ -1,3 +1,5 @@
+#include <set>
+
 #include "environment/WeatherManager.h"
 #include "machines/FueledMachine.h"
 #include "machines/MachineTest.h"
@@ -42,6 +44,19 @@ TEST_F(HandBlockTest, ASieveTakesOneUnitAndGivesItsFindAtTheThirteenthTapAfter) 
     EXPECT_EQ(Offer("Sand", 1), 1);
     // The next unit starts from nothing: twelve taps leave it sieving, and the thirteenth takes nothing.
     EXPECT_EQ(Offer("Coal", 12) + Offer("Sand", 1), 0);
+}
+
+TEST_F(HandBlockTest, ASieveGivesAPebbleFindAsAHandfulOfOneToThree) {
+    Build<Sieve>("Hand Sieve");
+    std::set<int> pebblesPerFind;
+    for (int find = 0; find < 40; ++find) {
+        const int before = CountCarriedOrDropped("Pebble");
+        Offer("Dirt", 1);
+        Offer("Coal", 13);
+        Run(0.1s);
+        pebblesPerFind.insert(CountCarriedOrDropped("Pebble") - before);
+    }
+    EXPECT_THAT(pebblesPerFind, ElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(HandBlockTest, ASieveWhoseSavedRecipeIsGoneStartsEmpty) {
