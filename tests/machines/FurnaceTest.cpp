@@ -52,6 +52,26 @@ TEST_F(FurnaceTest, AUnitServesEveryCycleThatFitsAndTheNextWaitsForFuel) {
     EXPECT_EQ(CountAt(kSite, "Glass"), wholeCycles + 1);
 }
 
+// In play each cycle starts on a frame, so a row of them ends a little after the fire; here a late second
+// load stands in for that lag. A cycle with more than a moment left needs the next unit.
+TEST_F(FurnaceTest, OnlyACycleEndingJustAfterItsFireGoesWithoutAFurtherUnit) {
+    struct Case {
+        double lag;
+        int coalLeft;
+    };
+    for (const auto [lag, coalLeft] : {Case{0.1, 1}, Case{1, 0}}) {
+        SCOPED_TRACE(lag);
+        SetInput(kFuelSlot, Units("Coal", 2));
+        ASSERT_TRUE(Fill(kSite, "Sand", 1));
+        driver->Wait(BurnTime("Coal") - 8 + lag);
+        ASSERT_TRUE(Fill(kSite, "Sand", 1));
+        RunCycles();
+        EXPECT_EQ(CountAt(kSite, "Glass"), 2);
+        EXPECT_EQ(CountIn(Furnace().GetInputs().GetItems(), "Coal"), coalLeft);
+        Machine().GetOutputs().Clear();
+    }
+}
+
 TEST_F(FurnaceTest, AFireGoingOutMidCycleLightsTheNextUnitWithoutAPause) {
     ASSERT_GT(BurnTime("Oak Planks"), 8);
     ASSERT_LT(BurnTime("Oak Planks"), 16);
