@@ -193,6 +193,8 @@ TEST_F(HandBlockTest, BucketsFillAndEmptyABarrelAndRockFlourMakesClayThatOutlast
     Run(5s);
     Tap();
     EXPECT_EQ(CountCarriedOrDropped("Clay"), 1);
+    Tap();
+    EXPECT_EQ(CountCarriedOrDropped("Clay"), 1) << "the clay comes out once";
 }
 
 }  // namespace
