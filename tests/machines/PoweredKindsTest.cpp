@@ -139,7 +139,7 @@ TEST_F(MachineTest, EachTierOfCollectorReachesFartherAndTakesMoreAtATime) {
     }
 }
 
-TEST_F(MachineTest, ACollectorTakesTheLastUnitOfADropOnlyOnce) {
+TEST_F(MachineTest, ACollectorTakesTheLastUnitOfADropOnlyOnceAndNoneWhileItIsFull) {
     Build(GetData().Item(ItemIds::kVacuumCollectors.back()).itemName);
     Charge();
     GetWorld().SpawnDropObject(Item("Coal"), 0, 1, {kCell.x + 1.0f, 2.5f}, kMainLayer);
@@ -147,6 +147,13 @@ TEST_F(MachineTest, ACollectorTakesTheLastUnitOfADropOnlyOnce) {
     Run(3s);
     EXPECT_THAT(Outputs(), testing::UnorderedElementsAre(Stack("Coal", 1), Stack("Flint", 1)));
     EXPECT_THAT(Drops(), IsEmpty());
+
+    BlockOutputs();
+    GetWorld().SpawnDropObject(Item("Coal"), 0, 1, {kCell.x + 1.0f, 2.5f}, kMainLayer);
+    Run(3s);
+    EXPECT_EQ(CountDropped("Coal"), 1) << "a full collector leaves the drop where it lies";
+    UnblockOneOutput();
+    EXPECT_EQ(CountAt(kSite, "Coal"), 1);
 }
 
 TEST_F(MachineTest, ACollectorWakesForADropFallingInOnAnotherLayerAndKeepsAToolsWear) {
