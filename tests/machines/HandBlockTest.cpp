@@ -40,7 +40,10 @@ TEST_F(HandBlockTest, ASieveTakesOneUnitAndGivesItsFindAtTheThirteenthTapAfter) 
     EXPECT_THAT(Drops(), IsEmpty());
     Offer("Coal", 1);
     Run(0.1s);
-    EXPECT_THAT(Drops(), testing::SizeIs(1));
+    ASSERT_THAT(Drops(), testing::SizeIs(1));
+    EXPECT_THAT(Drops().front().item->itemName,
+                testing::AnyOf("Iron Chip", "Copper Chip", "Coal", "Tin Chip", "Flint"))
+        << "a find of the gravel's own recipe";
     EXPECT_EQ(Offer("Sand", 1), 1);
     // The next unit starts from nothing: twelve taps leave it sieving, and the thirteenth takes nothing.
     EXPECT_EQ(Offer("Coal", 12) + Offer("Sand", 1), 0);
