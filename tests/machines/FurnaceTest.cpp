@@ -109,9 +109,10 @@ protected:
 };
 
 TEST_F(WaterMachineTest, TakesOnlyWaterAndOnlyWhatFitsAndPaysForEachDraw) {
+    // The flour goes in first, so that the water is what wakes the washer.
+    ASSERT_TRUE(Fill(kSite, "Rock Flour", 2));
     EXPECT_EQ(washer.AddLiquid(500, LiquidType::LAVA), 0);
     EXPECT_EQ(washer.AddLiquid(4500, LiquidType::WATER), 4000);
-    ASSERT_TRUE(Fill(kSite, "Rock Flour", 2));
     RunCycles(2);
     SaveAndReload();
     EXPECT_THAT(Outputs(), ElementsAre(Stack("Clay", 2)));
