@@ -87,14 +87,17 @@ TEST_F(CropTest, RainDoublesTheSpeedButNotThroughGlass) {
     EXPECT_EQ(Stage(), 2);
 }
 
-TEST_F(CropTest, RainKeepsTheSoilWetForTenMinutesBeyondTheShower) {
+TEST_F(CropTest, RainKeepsTheSoilWetForTenMinutesBeyondTheShowerAcrossAReload) {
     WeatherManager::instance->tuning.minRainLength = WeatherManager::instance->tuning.maxRainLength = 1;
     Sow();
     WeatherManager::instance->StartRaining();
     const auto wet = [] {
         return GetWorld().GetTile({kSoil})->renderer->GetSprite()->name == "tilled_dirt_watered";
     };
-    driver->Wait(655);
+    driver->Wait(100);
+    SaveAndReload();
+    HoldTheWeather();
+    driver->Wait(555);
     EXPECT_TRUE(wet());
     driver->Wait(10);
     EXPECT_FALSE(wet());

@@ -73,6 +73,16 @@ TEST_F(TreeTest, ASaplingGrowsAfterAReloadAndOnlyCuttingTheTopLogMakesTheLeavesF
     EXPECT_TRUE(Records().empty());
 }
 
+TEST_F(TreeTest, TenTapsShortenTheGrowthByTwentyToFiftySeconds) {
+    Plant();
+    Records().begin()->second.growthTime = 60;
+    for (int tap = 0; tap < 10; ++tap) BlockAt<IInteractable>(kFoot).Interact(Item("Dirt"), 0);
+    driver->Wait(9.5);
+    EXPECT_EQ(CountTiles("Oak Log"), 0);
+    driver->Wait(31);
+    EXPECT_GT(CountTiles("Oak Log"), 0);
+}
+
 TEST_F(TreeTest, ASaplingWithoutRoomOrSoilFallsOutOnceAndABrokenOneNotAtAll) {
     const std::function<void()> endings[] = {[] { GetWorld().RemoveTile({kFoot}); },
                                              [] { GetWorld().RemoveTile({kSoil}); },
@@ -125,6 +135,27 @@ TEST_F(TreeTest, AnInfestedCrownFallsAsSilkOrNothing) {
     for (const ItemAndAmount& stack : Drops()) dropped += stack.amount;
     EXPECT_GT(dropped, 0);
     EXPECT_EQ(CountDropped("Silk Thread"), dropped) << "no fruit and no sapling";
+}
+
+// An oak leaf bears an apple one time in twelve, and one in seven of the others a sapling.
+TEST_F(TreeTest, AHealthyCrownFallsAsTheOddAppleOrSapling) {
+    int leaves = 0;
+    int dropped = 0;
+    for (int tree = 0; tree < 3; ++tree) {
+        StartFlatWorld();
+        Plant();
+        Grow();
+        leaves += CountTiles("Oak Leaf");
+        GetWorld().RemoveTile({TopLog()});
+        driver->Wait(oak.maxLeafDecayTime);
+        EXPECT_EQ(CountTiles("Oak Leaf"), 0);
+        int fallen = 0;
+        for (const ItemAndAmount& stack : Drops()) fallen += stack.amount;
+        EXPECT_EQ(CountDropped("Apple") + CountDropped("Oak Sapling"), fallen);
+        dropped += fallen;
+    }
+    EXPECT_GT(dropped, 0);
+    EXPECT_LT(dropped, leaves / 2);
 }
 
 TEST_F(TreeTest, ALeafThatIsNotTheTreesLeavesTheTreeAlone) {
