@@ -50,6 +50,15 @@ TEST_F(CreatureTest, TheyAppearOnlyInTheDarkApartAndAwayFromThePlayerAndTorches)
     EXPECT_THAT(MobManager::instance->GetMobs(), IsEmpty());
 }
 
+// A skeleton is two cells tall: under a ceiling with one free cell it could not stand, so it stands on top.
+TEST_F(CreatureTest, TheyNeverAppearUnderACeilingTooLowForThem) {
+    Place("Torch", Cell{14, 2});
+    for (int x = -20; x <= -13; ++x) Place("Stone", Cell{x, 3});
+    const std::vector<BaseMob*> mobs = AttemptSpawns();
+    ASSERT_THAT(mobs, testing::Not(IsEmpty()));
+    for (const BaseMob* mob : mobs) EXPECT_GT(mob->GetPosition().y, 4) << mob->GetPosition().x;
+}
+
 TEST_F(CreatureTest, WithTheLightingOffTheyAppearAtNightOnly) {
     LightController::instance->SwitchLighting(false);
     SetHour(12);
