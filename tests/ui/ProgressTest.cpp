@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/StoredSettings.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "environment/LightController.h"
@@ -78,12 +79,15 @@ TEST_F(ProgressTest, ItemsCountForTheirFamilies) {
     EXPECT_EQ(Progress().GetStat("Items Crafted"), 3);
 }
 
-TEST_F(ProgressTest, TheFirstChapterUnlocksTheLayersForGood) {
+// A chapter found complete as its world loads unlocks what it unlocked, but its fanfare was heard long ago.
+TEST_F(ProgressTest, TheFirstChapterUnlocksTheLayersForGoodAndIsCelebratedOnce) {
     EXPECT_FALSE(IsShown("hud.layers"));
     Complete(0);
+    EXPECT_EQ(GetEngine().GetAudio().CountPlays("chapter_complete"), 1);
     EXPECT_TRUE(UIManager::instance->CanShowLayer());
-    SaveAndReload();
+    SaveAndReload();  // The app starts afresh, so its audio has played nothing yet.
     EXPECT_TRUE(IsShown("hud.layers"));
+    EXPECT_EQ(GetEngine().GetAudio().CountPlays("chapter_complete"), 0);
     EXPECT_TRUE(Progress().IsChapterCompleted(ChapterAt(0).chapterTitle));
 
     StartNewSurvivalWorld();
@@ -160,6 +164,8 @@ TEST_F(ProgressTest, TheFirstTreeIsCountedAcrossAReload) {
     for (int y : {5, 3}) GetWorld().RemoveTile({{0, y}});
     SaveAndReload();
     GetWorld().RemoveTile({{0, 4}});
+    Place("Dirt", Cell{3, 2});
+    GetWorld().RemoveTile({{3, 2}});  // Not a log of the tree.
     EXPECT_EQ(Progress().GetStat("ChopTree"), 0);
     GetWorld().RemoveTile({{0, 2}});
     Place("Dirt", Cell{0, 5});
