@@ -1,5 +1,3 @@
-#include <set>
-
 #include "core/EventManager.h"
 #include "core/StoredSettings.h"
 #include "engine/audio/Audio.h"
@@ -49,12 +47,23 @@ protected:
     int StartAdvert() {
         Run(1s);
         Tap("hud.adverts");
+        offered = ReadOffer();
         Tap("adverts.0");
         const int amount = std::stoi(TextOf("adverts.0"));
         Tap("adverts.confirm");
         Run(1s);
         return amount;
     }
+
+    /// The amounts of the rewards in the open selection window, which tell the first bracket's apart.
+    std::vector<std::string> ReadOffer() const {
+        std::vector<std::string> amounts;
+        for (std::size_t i = 0; IsShown(fmt::format("adverts.{}", i)); ++i)
+            amounts.push_back(TextOf(fmt::format("adverts.{}", i)));
+        return amounts;
+    }
+
+    std::vector<std::string> offered;
 };
 
 TEST_F(ProgressTest, AnObjectiveWaitsForItsNumberAndAnUntrackedStatLeavesNoTrace) {
@@ -182,27 +191,33 @@ TEST_F(ProgressTest, StatisticsComeHighestFirstAndPickUpsLeaveOutWhatWasCrafted)
     EXPECT_THAT(lines[2], HasSubstr(">15<"));
 }
 
-TEST_F(ProgressTest, AnAdvertPaysOnceWhenWatchedToItsEnd) {
+TEST_F(ProgressTest, AnAdvertPaysOnceWhenWatchedToItsEndAndThenMakesANewOffer) {
     StartAdvert();
     Tap("advert.skip");
     Run(10s);
     EXPECT_EQ(CountCarried(), 0);
 
     const int amount = StartAdvert();
+    const std::vector<std::string> before = offered;
     Run(20s);
     EXPECT_EQ(CountCarried(), amount);
+    Tap("hud.adverts");
+    EXPECT_NE(ReadOffer(), before);
 }
 
+// The main rewards come first, then the alternatives.
 TEST_F(ProgressTest, AdvertsOfferTheRewardsOfTheLatestChapterTheyAskFor) {
     Complete(1);
     const AdItemBracket& bracket = GetData().GetAdBrackets()[1];
-    std::set<const ItemBase*> offered;
-    for (const auto* rewards : {&bracket.mainRewardItems, &bracket.altRewardItems}) {
-        for (const ItemAndAmount& reward : *rewards) offered.insert(reward.item);
-    }
     const auto offer = AdRewards::DrawOffer();
-    ASSERT_FALSE(offer.empty());
-    for (const ItemAndAmount& reward : offer) EXPECT_TRUE(offered.contains(reward.item));
+    ASSERT_EQ(offer.size(), static_cast<std::size_t>(bracket.numOfItemsToShow + bracket.numOfAltItemToShow));
+    for (std::size_t i = 0; i < offer.size(); ++i) {
+        const auto& rewards =
+            std::cmp_less(i, bracket.numOfItemsToShow) ? bracket.mainRewardItems : bracket.altRewardItems;
+        EXPECT_TRUE(std::ranges::any_of(rewards, [&](const ItemAndAmount& reward) {
+            return reward.item == offer[i].item;
+        })) << i;
+    }
 }
 
 TEST_F(ProgressTest, AnAdvertThatOutlastsItsWorldPaysNothing) {
