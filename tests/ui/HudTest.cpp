@@ -165,6 +165,16 @@ TEST_F(HudTest, TheClockFollowsTheHourWhenItIsSet) {
     }
 }
 
+// The bed used last wakes the player, at the end of the fade that the first one began.
+TEST_F(HudTest, ASecondSleepDuringTheFadeChangesTheBedButNotTheFade) {
+    std::vector<int> woken;
+    GetWorld().links.sleep->SetPlayerSleeping([&woken] { woken.push_back(1); });
+    Run(1s);
+    GetWorld().links.sleep->SetPlayerSleeping([&woken] { woken.push_back(2); });
+    Run(1.1s);
+    EXPECT_THAT(woken, testing::ElementsAre(2));
+}
+
 // Frames of another length than the driver's, so that the figure can only come from the frames themselves.
 TEST_F(HudTest, TheFrameTimeSettlesAtTheLengthOfTheFrames) {
     GetEngine().GetScenes().GetActiveScene()->CreateWith<FPSDisplay>("FrameTime");
