@@ -19,10 +19,12 @@ protected:
     }
 };
 
-TEST_F(GuideTest, OpensAtTheRewardThatWaits) {
+TEST_F(GuideTest, OpensAtTheRewardThatWaitsAndCountsOnlyRewardsOfMoreThanOne) {
     Reach(1, 7);
     SaveAndReload();
-    for (const char* id : {"hud.guide", "guide.claim", "guide.collect"}) Tap(id);
+    Tap("hud.guide");
+    EXPECT_EQ(TextOf("guide.offer.0") + "," + TextOf("guide.offer.3"), "9,");
+    for (const char* id : {"guide.claim", "guide.collect"}) Tap(id);
     EXPECT_EQ(Count("Dirt"), 9);
 }
 
@@ -82,6 +84,30 @@ TEST_F(GuideTest, ItsCraftingTabOpensOnTheBlocksUntilThePlanksAreMade) {
     for (const char* id : {"hud.guide", "page.crafting"}) Tap(id);
     EXPECT_TRUE(IsShown("recipe.workbench"));
     EXPECT_FALSE(IsShown("recipe.oak_planks"));
+}
+
+// Below the chapters come the trackers that have an achievement, each shared once it is reached.
+TEST_F(GuideTest, TheAchievementsListTheTrackersWithAnAchievementAndShareOnlyThoseReached) {
+    std::vector<const TrackerWrapper*> trackers;
+    for (const TrackerWrapper& tracker : GetData().GetTrackers()) {
+        if (tracker.HasAchievement()) trackers.push_back(&tracker);
+    }
+    ASSERT_FALSE(trackers.empty());
+    const std::size_t first = GetData().GetChapters().size();
+    const auto shared = [this, first](std::size_t row) {
+        return IsShown(fmt::format("trophies.share.{}", first + row));
+    };
+    for (const TrackerWrapper* tracker : trackers) {
+        Track(tracker->eventName, static_cast<float>(tracker->numRequired - 1) -
+                                      ProgressManager::instance->GetStat(tracker->eventName));
+    }
+    for (const char* id : {"hud.bag", "page.character", "character.achievements"}) Tap(id);
+    for (std::size_t row = 0; row < trackers.size(); ++row) EXPECT_FALSE(shared(row)) << row;
+
+    for (const TrackerWrapper* tracker : trackers) Track(tracker->eventName, 1);
+    for (const char* id : {"trophies.close", "character.achievements"}) Tap(id);
+    for (std::size_t row = 0; row < trackers.size(); ++row) EXPECT_TRUE(shared(row)) << row;
+    EXPECT_FALSE(shared(trackers.size()));
 }
 
 TEST_F(GuideTest, TheAchievementsGoWithTheInventoryAtADeath) {
