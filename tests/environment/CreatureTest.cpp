@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/Collider.h"
 #include "environment/WeatherManager.h"
 #include "environment/creatures/MobManager.h"
@@ -149,6 +151,17 @@ TEST_F(CreatureTest, ThePlayersBlowsKnockBackAndEachKillCountsOnceAndMayDropLoot
     Run(0.1s);
     EXPECT_EQ(kills, 10);
     EXPECT_THAT(Drops(), testing::Not(IsEmpty()));
+}
+
+// Stackable loot comes one or two at a time, whether a blow or the fire ends the creature.
+TEST_F(CreatureTest, OneDyingInTheFireStillDropsItsLootOneOrTwoAtATime) {
+    std::set<int> amounts;
+    for (int i = 0; i < 20; ++i) {
+        SpawnAt(15).TakeDamage(kSkeleton.maxMobHealth, {}, false);
+        Run(0.05s);
+        for (const ItemAndAmount& stack : Drops()) amounts.insert(stack.amount);
+    }
+    EXPECT_THAT(amounts, testing::ElementsAre(1, 2));
 }
 
 }  // namespace
