@@ -14,13 +14,19 @@ protected:
     static void Turn() { EXPECT_FALSE(BlockAt<Torch>(kAt).Interact(Item("Turning Key"), 0)); }
 };
 
-TEST_F(TorchTest, TheKeyGoesRoundTheSidesThatCanHoldIt) {
+// Hung from above, the torch is upside down; on a wall to its right, the wall torch is mirrored.
+TEST_F(TorchTest, TheKeyGoesRoundTheSidesThatCanHoldItAndTheTorchIsTurnedToEach) {
     using enum FacingDirect;
     for (FacingDirect side : {UP, RIGHT, BACK}) Place("Stone", kAt.Toward(side));
     Place("Torch", kAt.Toward(LEFT));
     Place("Torch", kAt);
-    for (FacingDirect side : {UP, RIGHT, BACK, UP}) {
+    const std::tuple<FacingDirect, float, float> turns[] = {
+        {UP, 1, 180}, {RIGHT, -1, 0}, {BACK, 1, 0}, {UP, 1, 180}};
+    for (const auto& [side, mirror, rotation] : turns) {
         EXPECT_EQ(Side(), side);
+        const SceneObject& torch = BlockAt<Torch>(kAt).GetObject();
+        EXPECT_EQ(torch.GetScale().x, mirror) << static_cast<int>(side);
+        EXPECT_EQ(torch.GetRotation(), rotation) << static_cast<int>(side);
         Turn();
     }
 }
