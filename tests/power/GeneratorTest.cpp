@@ -5,6 +5,7 @@
 #include "power/SolarPanel.h"
 #include "power/ThermalGenerator.h"
 #include "support/GameTest.h"
+#include "transport/BaseItemTransfer.h"
 
 namespace brindlecot {
 namespace {
@@ -93,6 +94,36 @@ TEST_F(GeneratorTest, WhatIsNoFuelBlocksTheSlotAndFallsOutWithTheGenerator) {
     GetWorld().RemoveTile({kAt});
     Run(0.1s);
     EXPECT_THAT(Drops(), ElementsAre(Stack("Stone", 1)));
+}
+
+// A pipe that found the slot full has stopped; the generator must tell it when a unit leaves the slot,
+// whether to the fire or to the player's hand.
+TEST_F(GeneratorTest, APipeThatFoundTheSlotFullFeedsItAgainOnceAUnitLeaves) {
+    // Within the player's reach.
+    constexpr Cell at{-1, 2};
+    constexpr Site pipe{at.Left()};
+    for (const char* item : {"Stick", "Stone"}) {
+        SCOPED_TRACE(item);
+        StartFlatWorld();
+        Place("Basic Item Pipe", pipe);
+        Place("Basic Fuel Generator", at);
+        Settle();
+        auto& generator = BlockAt<BurningGenerator>(at);
+        while (generator.AddItem(Item(item), FacingDirect::UP, 0)) {
+        }
+        ASSERT_TRUE(BlockAt<IItemInput>(pipe).AddItem(Item(item), FacingDirect::LEFT, 0));
+        Run(1.5s);
+        ASSERT_TRUE(BlockAt<BaseItemTransfer>(pipe).IsIdle());
+
+        if (!generator.isBurning()) {
+            driver->Tap(at);
+            Run(0.3s);
+            driver->Drag("window.0", "bag.0");
+        }
+        Run(Item(item).burnTime * 1s + 2s);
+        EXPECT_EQ(RecordAt(ActiveSave().savableBlocks.itemTransferDictionary, pipe).storedItems[0].itemID,
+                  ItemBase::kEmptyID);
+    }
 }
 
 TEST_F(GeneratorTest, AThermalGeneratorTakesOnlyLavaAndNeedsMoreThanOneBurnsWorth) {
