@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/graphics/SpriteRenderer.h"
 #include "machines/powered/BlockBreaker.h"
 #include "support/Dice.h"
 #include "support/PipeTest.h"
@@ -101,6 +102,32 @@ TEST_F(ItemPipeTest, AOneWayPipeFeedsOnlyTheSideItFacesAndHasNoTargetBeyondTheLa
     GetWorld().RemoveTile(inFront);
     Run(0.1s);
     EXPECT_THAT(Drops(), ElementsAre(Stack("Sand", 2)));
+}
+
+// The picture shows the joined sides and the way out; an output in the plane is one more arm.
+TEST_F(ItemPipeTest, AOneWayPipeShowsItsJoinsAndItsWayOut) {
+    struct Case {
+        std::vector<FacingDirect> joined;
+        FacingDirect facing;
+        std::size_t sprite;
+        float rotation;
+    };
+    const Case cases[] = {
+        {{UP, DOWN}, LEFT, 8, 90}, {{UP, DOWN}, DOWN, 5, 180}, {{LEFT, RIGHT, DOWN}, UP, 17, 0},
+        {{}, FRONT, 0, 0},         {{}, BACK, 1, 0},           {{LEFT}, FRONT, 7, 90},
+        {{LEFT}, BACK, 6, 90},     {{UP, LEFT}, RIGHT, 11, 0}, {{RIGHT, DOWN}, UP, 14, -90}};
+    const auto& sprites = Item("Basic One-Way Pipe").As<ItemTransferBase>()->altSprites;
+    int x = 0;
+    for (const auto& [joined, facing, sprite, rotation] : cases) {
+        const Site site{{x += 4, 10}};
+        const Tile& tile = Place("Basic One-Way Pipe", site);
+        for (FacingDirect side : joined) Place("Basic Item Pipe", site.Toward(side));
+        Settle();
+        ASSERT_TRUE(Face(site, facing));
+        EXPECT_EQ(tile.renderer->GetSprite(), sprites[sprite])
+            << "facing " << EnumName(facing) << " at " << x;
+        EXPECT_EQ(tile.object->GetRotation(), rotation) << "facing " << EnumName(facing) << " at " << x;
+    }
 }
 
 // The player stands at (-3, 2.515); the blocks go behind the main layer, out of the way.
@@ -263,6 +290,32 @@ TEST_F(ItemPipeTest, AnExtractingPipePullsFromEverySideButTheOneItFaces) {
     for (FacingDirect side : {UP, DOWN, LEFT, BACK, FRONT}) EXPECT_EQ(In(side, "Dirt"), 0) << EnumName(side);
     EXPECT_EQ(In(RIGHT, "Dirt"), 10);
     EXPECT_EQ(In(RIGHT, "Sand"), 2) << "the faced chest is not a source";
+}
+
+// What the player puts in is pushed on; room the player makes is filled from above. Nothing else would wake
+// the hopper: the first time it has no source, the second its push goes nowhere.
+TEST_F(ItemPipeTest, AHopperActsOnWhatThePlayerDoesInItsWindow) {
+    const Site hopper{{-1, 3}};
+    Place("Hopper", hopper);
+    PlaceChests(hopper, {DOWN});
+    ASSERT_TRUE(Face(hopper, DOWN));
+    GetInventory().GetBag().GetStore().Set(0, Units("Dirt", 3));
+    driver->Tap(hopper.cell);
+    Run(0.3s);
+    driver->Drag("bag.0", "window.0");
+    Run(5s);
+    EXPECT_EQ(CountAt(hopper.Below(), "Dirt"), 3);
+
+    GetWorld().RemoveTile(hopper.Below());
+    const int room = Item("Hopper").As<ItemTransferBase>()->storageSlots * kFullStack;
+    ASSERT_TRUE(Fill(hopper, "Sand", room));
+    PlaceChests(hopper, {UP});
+    ASSERT_TRUE(Fill(hopper.Above(), "Sand", 10));
+    Run(3s);
+    ASSERT_EQ(CountAt(hopper.Above(), "Sand"), 10);
+    driver->Drag("window.0", "bag.0");
+    Run(3s);
+    EXPECT_LT(CountAt(hopper.Above(), "Sand"), 10);
 }
 
 TEST_F(ItemPipeTest, TheWrenchTurnsAHopperPastUp) {
