@@ -1,5 +1,6 @@
 
 #include "environment/LightController.h"
+#include "environment/WeatherManager.h"
 #include "liquids/LiquidManagerVanter.h"
 #include "support/Dice.h"
 #include "support/GameTest.h"
@@ -167,6 +168,24 @@ TEST_F(FlowTest, LavaThatMeetsWaterHardens) {
     RunUntilStill();
     EXPECT_EQ(NameAt(At({7, 6})), "Blackglass");
     EXPECT_EQ(generated, 1);
+}
+
+// At night, where nothing else shines, the lava at the end of a flow is as bright as its source.
+TEST_F(FlowTest, FlowingLavaShinesLikeItsSource) {
+    const LightController& light = *LightController::instance;
+    const Cell end{6, 6};
+    BuildFloor(-8, 8, 5);
+    WeatherManager::instance->SetTime(0);
+    Run(0.1s);
+    const std::optional<int> dark = light.GetLightLevel(end);
+
+    Pour(LAVA, {0, 6});
+    RunUntilStill();
+    ASSERT_EQ(Row(end.x, end.x, end.y, LAVA), "0");
+    WeatherManager::instance->SetTime(0);
+    Run(0.1s);
+    EXPECT_GT(light.GetLightLevel(end), dark);
+    EXPECT_EQ(light.GetLightLevel(end), light.GetLightLevel({0, 6}));
 }
 
 TEST_F(FlowTest, OnlySourcesAreSavedAndTheFlowGrowsBackWhileSettling) {

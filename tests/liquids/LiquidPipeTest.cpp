@@ -12,6 +12,25 @@ namespace {
 using enum LiquidType;
 using enum FacingDirect;
 
+/// Takes all it is offered without ever filling up, and notes the order in which it was served.
+class Sink final : public BlockComponent, public ILiquid {
+public:
+    explicit Sink(std::vector<float>& served) : served(served) {}
+
+    bool IsFull() const override { return false; }
+    float AddLiquid(float availableLiquid, LiquidType /*liquidType*/) override {
+        served.push_back(GetPosition().x);
+        return availableLiquid;
+    }
+    float CurrentLiquid() const override { return 0; }
+    int GetPriority() const override { return 0; }
+    LiquidType GetLiquidType() const override { return NONE; }
+    bool IsLiquidsEmpty() const override { return true; }
+
+private:
+    std::vector<float>& served;
+};
+
 class LiquidPipeTest : public PipeTest {
 protected:
     static BaseLiquidTransfer& Pipe(Cell cell) { return BlockAt<BaseLiquidTransfer>(cell); }
@@ -45,6 +64,41 @@ TEST_F(LiquidPipeTest, TakesOneTypeAtALimitedRateAndShowsIt) {
     driver->RunFrames(2);
     EXPECT_EQ(TextOf("window.liquid"), "1002/16000MB");
     EXPECT_EQ(Pipe({0, 2}).GetLiquidType(), WATER);
+    float& stored = RecordAt(ActiveSave().savableBlocks.baseLiquidDictionary, Site{{0, 2}}).totalLiquid;
+    for (const auto& [liquid, shown] :
+         {std::pair{1.5f, "2/16000MB"}, {2.5f, "2/16000MB"}, {2.6f, "3/16000MB"}}) {
+        stored = liquid;
+        driver->RunFrames(1);
+        EXPECT_EQ(TextOf("window.liquid"), shown);
+    }
+}
+
+// Only a push that finds the pipe empty lets it forget what it held.
+TEST_F(LiquidPipeTest, APipeThatHasPassedOnAllItsWaterTakesLava) {
+    Line({"Liquid Pipe", "Extracting Liquid Pipe"});
+    const Sprite* dry = Pipe({0, 2}).GetRenderer().GetSprite();
+    ASSERT_EQ(Pipe({0, 2}).AddLiquid(100, WATER), 100);
+    Run(1.6s);
+    ASSERT_EQ(Pipe({1, 2}).CurrentLiquid(), 100);
+    Run(1.6s);
+    EXPECT_EQ(Pipe({0, 2}).GetRenderer().GetSprite(), dry);
+    EXPECT_EQ(Pipe({0, 2}).AddLiquid(100, LAVA), 100);
+}
+
+// The one served first last time counts as holding more, so that receivers alike take turns at the head.
+TEST_F(LiquidPipeTest, ReceiversAlikeTakeTurns) {
+    std::vector<float> served;
+    for (int x : {4, 6}) {
+        Place("Dirt", Cell{x, 5});
+        GetWorld().AddBehaviour<Sink>({{x, 5}}, served);
+    }
+    Place("Tank", Cell{5, 5});
+    Settle();
+    ASSERT_EQ(Pipe({5, 5}).AddLiquid(1000, WATER), 1000);
+    RecordAt(ActiveSave().savableBlocks.baseLiquidDictionary, Site{{5, 5}}).totalLiquid = 8000;
+    Run(7s);
+    served.resize(4);
+    EXPECT_THAT(served, testing::ElementsAre(6, 4, 6, 4));
 }
 
 TEST_F(LiquidPipeTest, APipeJoinsOnlyNeighboursThatHoldItsLiquidOrNone) {
