@@ -61,6 +61,8 @@ TEST_F(GeneratorTest, ABurnResumesWithTheTimeItHadLeftAndThenTakesTheNextUnit) {
     Feed(fuel);
     Run(4s);
     SaveAndReload();
+    EXPECT_EQ(Burner().GetRenderer().GetSprite(), Burner().GetBlock().As<GeneratorBase>()->altSprites.front())
+        << "the loaded fire shows";
     Run(std::chrono::duration<double>(fuel.burnTime - 4.5));
     EXPECT_THAT(Burner().GetInputs().GetItems(), ElementsAre(Stack("Oak Log", 1)));
     Run(0.6s);
