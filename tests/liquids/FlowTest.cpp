@@ -1,7 +1,8 @@
-
+#include "engine/graphics/SpriteRenderer.h"
 #include "environment/LightController.h"
 #include "environment/WeatherManager.h"
 #include "liquids/LiquidManagerVanter.h"
+#include "player/Player.h"
 #include "support/Dice.h"
 #include "support/GameTest.h"
 #include "world/Fluids.h"
@@ -186,6 +187,32 @@ TEST_F(FlowTest, FlowingLavaShinesLikeItsSource) {
     Run(0.1s);
     EXPECT_GT(light.GetLightLevel(end), dark);
     EXPECT_EQ(light.GetLightLevel(end), light.GetLightLevel({0, 6}));
+}
+
+// Water of the player's own layer is drawn over the player, who wades in it; that of other layers behind.
+TEST_F(FlowTest, ThePlayerWadesInTheWaterOfItsOwnLayerOnly) {
+    std::vector<std::uint64_t> body;
+    const auto collect = [&body](const auto& self, const SceneObject& object) -> void {
+        if (const auto* part = object.GetComponent<SpriteRenderer>()) body.push_back(part->GetSortKey());
+        for (const auto& child : object.GetChildren()) self(self, *child);
+    };
+    collect(collect, Player::instance->GetObject());
+    ASSERT_FALSE(body.empty());
+
+    // The floor of the world lies on the player's layer alone.
+    BuildFloor(7, 9, 1);
+    for (int layer : {kMainLayer, kLayer}) {
+        const Site source{{8, 2}, layer};
+        Place("WaterBlock", source);
+        Run(0.5s);
+        for (Site site : {source, source.Toward(FacingDirect::LEFT)}) {
+            const Tile* tile = GetWorld().GetTile(site);
+            ASSERT_TRUE(tile && NameAt(site) == "WaterBlock") << "on layer " << layer;
+            const std::uint64_t water = tile->renderer->GetSortKey();
+            EXPECT_EQ(water > std::ranges::max(body), layer == kMainLayer) << "on layer " << layer;
+            EXPECT_EQ(water < std::ranges::min(body), layer != kMainLayer) << "on layer " << layer;
+        }
+    }
 }
 
 TEST_F(FlowTest, OnlySourcesAreSavedAndTheFlowGrowsBackWhileSettling) {
