@@ -98,17 +98,21 @@ TEST_F(GeneratorTest, WhatIsNoFuelBlocksTheSlotAndFallsOutWithTheGenerator) {
     EXPECT_THAT(Drops(), ElementsAre(Stack("Stone", 1)));
 }
 
-// A pipe that found the slot full has stopped; the generator must tell it when a unit leaves the slot,
-// whether to the fire or to the player's hand.
-TEST_F(GeneratorTest, APipeThatFoundTheSlotFullFeedsItAgainOnceAUnitLeaves) {
+// A pipe that found the slots full has stopped; the generator must tell it when a unit leaves them, whether
+// to the fire, into the lava tank or to the player's hand.
+TEST_F(GeneratorTest, APipeThatFoundTheSlotsFullFeedsThemAgainOnceAUnitLeaves) {
     // Within the player's reach.
     constexpr Cell at{-1, 2};
     constexpr Site pipe{at.Left()};
-    for (const char* item : {"Stick", "Stone"}) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"Basic Fuel Generator", "Stick"},
+        {"Basic Fuel Generator", "Stone"},
+        {"Basic Thermal Generator", "Clay Lava Bucket"}};
+    for (const auto& [name, item] : cases) {
         SCOPED_TRACE(item);
         StartFlatWorld();
         Place("Basic Item Pipe", pipe);
-        Place("Basic Fuel Generator", at);
+        Place(name, at);
         Settle();
         auto& generator = BlockAt<BurningGenerator>(at);
         while (generator.AddItem(Item(item), FacingDirect::UP, 0)) {
@@ -117,12 +121,17 @@ TEST_F(GeneratorTest, APipeThatFoundTheSlotFullFeedsItAgainOnceAUnitLeaves) {
         Run(1.5s);
         ASSERT_TRUE(BlockAt<BaseItemTransfer>(pipe).IsIdle());
 
-        if (!generator.isBurning()) {
+        float burn = Item(item).burnTime;
+        if (const auto* thermal = generator.GetBlock().As<ThermalGeneratorBase>()) {
+            // Dry, so that the end of the burn pours the next bucket.
+            RecordAt(ActiveSave().savableBlocks.waterMachineDictionary, Site{at}).liquidStored = 0;
+            burn = thermal->burnLength;
+        } else if (!generator.isBurning()) {
             driver->Tap(at);
             Run(0.3s);
             driver->Drag("window.0", "bag.0");
         }
-        Run(Item(item).burnTime * 1s + 2s);
+        Run(burn * 1s + 2s);
         EXPECT_EQ(RecordAt(ActiveSave().savableBlocks.itemTransferDictionary, pipe).storedItems[0].itemID,
                   ItemBase::kEmptyID);
     }
