@@ -68,18 +68,22 @@ TEST_F(ItemPipeTest, APipeThatGivesUpAUnitWakesThePipeThatFeedsIt) {
     EXPECT_EQ(CountAt(next.Toward(RIGHT), "Dirt"), 1);
 }
 
+// A neighbour on another layer wakes it as one beside it does.
 TEST_F(ItemPipeTest, AStuckPipeSleepsRemembersItsSourceAndWakesForANewNeighbour) {
-    Place("Basic Item Pipe", kPipe);
-    PlaceChests(kPipe, {LEFT});
-    ASSERT_TRUE(BlockAt<IItemInput>(kPipe).AddItem(Item("Dirt"), LEFT, 0));
-    SaveAndReload();
-    Run(4s);
-    EXPECT_EQ(In(LEFT, "Dirt"), 0);
-    EXPECT_TRUE(BlockAt<BaseItemTransfer>(kPipe).IsIdle());
+    for (FacingDirect side : {RIGHT, BACK}) {
+        StartFlatWorld();
+        Place("Basic Item Pipe", kPipe);
+        PlaceChests(kPipe, {LEFT});
+        ASSERT_TRUE(BlockAt<IItemInput>(kPipe).AddItem(Item("Dirt"), LEFT, 0));
+        SaveAndReload();
+        Run(4s);
+        EXPECT_EQ(In(LEFT, "Dirt"), 0);
+        EXPECT_TRUE(BlockAt<BaseItemTransfer>(kPipe).IsIdle());
 
-    PlaceChests(kPipe, {RIGHT});
-    Run(2s);
-    EXPECT_EQ(In(RIGHT, "Dirt"), 1);
+        PlaceChests(kPipe, {side});
+        Run(2s);
+        EXPECT_EQ(In(side, "Dirt"), 1) << EnumName(side);
+    }
 }
 
 TEST_F(ItemPipeTest, AOneWayPipeFeedsOnlyTheSideItFacesAndHasNoTargetBeyondTheLastLayer) {

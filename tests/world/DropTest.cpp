@@ -1,6 +1,8 @@
 #include <cmath>
 #include <set>
 
+#include "core/EventManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "support/GameTest.h"
@@ -18,6 +20,8 @@ TEST_F(DropTest, DropsOfOneKindAtOneSpotInOneFrameBecomeOneObject) {
                          int layer = kMainLayer) {
         GetWorld().SpawnDropObject(Item(name), metaData, amount, at, layer);
     };
+    int dropped = 0;
+    EventManager::StartListening(Events::kItemDropped, GetWorld(), [&dropped] { ++dropped; });
     drop("Dirt", 1);
     drop("Sand", 2);
     drop("Dirt", 4);
@@ -25,6 +29,7 @@ TEST_F(DropTest, DropsOfOneKindAtOneSpotInOneFrameBecomeOneObject) {
     drop("Sand", 16, 7);
     GetWorld().SpawnDropObject(ItemBase::Empty(), 0, 1, {8, 3}, kMainLayer);
     Run(0.1s);
+    EXPECT_EQ(dropped, 1) << "once, in the frame of the drops";
     drop("Dirt", 32);
     drop("Dirt", 64, 0, {8, 3}, kMainLayer + 1);
     // Pushed up off the dirt, stone joins the stone nearby; dirt with a spot of its own stays apart.
@@ -35,6 +40,7 @@ TEST_F(DropTest, DropsOfOneKindAtOneSpotInOneFrameBecomeOneObject) {
     EXPECT_THAT(Drops(), UnorderedElementsAre(Stack("Dirt", 5), Stack("Sand", 10), Stack("Sand", 16),
                                               Stack("Dirt", 32), Stack("Dirt", 64), Stack("Stone", 3),
                                               Stack("Dirt", 128)));
+    EXPECT_EQ(dropped, 2);
 }
 
 // What does not fit stays on the ground, and is tried again only after a pause, however long the player
@@ -55,6 +61,17 @@ TEST_F(DropTest, APlayerWithRoomForSomeUnitsTakesThoseAndTheRestAfterAPause) {
     Run(1.2s);
     EXPECT_EQ(CountDropped("Dirt"), 0);
     EXPECT_EQ(Count("Dirt"), stackLimit + 7);
+}
+
+TEST_F(DropTest, APickUpIsHeardOnlyWhileTheInventoryIsClosed) {
+    for (const bool open : {false, true}) {
+        if (open) InventoryScreen::instance->Open();
+        const int before = GetEngine().GetAudio().CountPlays("pickup");
+        GetWorld().SpawnDropObject(Item("Dirt"), 0, 3, GetWorld().links.player->GetPosition(), kMainLayer);
+        Run(0.5s);
+        EXPECT_EQ(CountDropped("Dirt"), 0) << open;
+        EXPECT_EQ(GetEngine().GetAudio().CountPlays("pickup") - before, open ? 0 : 1) << open;
+    }
 }
 
 TEST_F(DropTest, ADropRestsOnItsOwnLayerAndOtherwiseFallsIntoTheKillZone) {

@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "core/EventManager.h"
+#include "core/ItemIds.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Log.h"
 #include "player/Player.h"
 #include "support/GameTest.h"
@@ -81,15 +85,42 @@ TEST_F(WorldManagerTest, OldAndUnknownNamesAreSavedAgainAsTheyWere) {
     SavedList world = FlatWorld();
     world.savableBlocks.baseBlockDictionary[kMainLayer].Set({5, 5}, "Cobble Stone");
     world.savableBlocks.baseBlockDictionary[kMainLayer].Set({6, 5}, "Moon Cheese");
+    world.savableBlocks.baseBlockDictionary[kMainLayer].Set({7, 5}, "Basic Solid Panel");
     const Log::Capture log;
     StartWorld(world);
     SaveAndReload();
 
     EXPECT_EQ(NameAt(Cell{5, 5}), "Stone");
+    EXPECT_EQ(NameAt(Cell{7, 5}), "Basic Solar Panel");
     EXPECT_EQ(NameAt(Cell{6, 5}), "");
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("Moon Cheese")));
     EXPECT_EQ(ActiveSave().savableBlocks.baseBlockDictionary[kMainLayer],
               world.savableBlocks.baseBlockDictionary[kMainLayer]);
+}
+
+// What stands on the front layer hides the player, and a liquid there also covers the blocks beside it.
+TEST_F(WorldManagerTest, TheFrontLayerIsDrawnOverThePlayerAndItsLiquidsOverItsBlocks) {
+    StartFlatWorld();
+    const auto drawnAs = [](Cell cell, std::string_view name, int layer, bool liquid = false) {
+        const Tile& tile =
+            GetWorld().SpawnTileNonSaving({cell, layer}, *GetData().GetBlockByName(name), liquid);
+        return tile.renderer->GetSortKey();
+    };
+    const std::uint64_t water = drawnAs({2, 6}, ItemNames::kWaterBlock, kFrontLayer, true);
+    const std::uint64_t front = drawnAs({3, 6}, ItemNames::kStone, kFrontLayer);
+    const std::uint64_t main = drawnAs({4, 6}, ItemNames::kStone, kMainLayer);
+    std::vector<std::uint64_t> body;
+    const auto collect = [&body](const SceneObject& object, const auto& self) -> void {
+        if (const auto* renderer = object.GetComponent<SpriteRenderer>())
+            body.push_back(renderer->GetSortKey());
+        for (const auto& child : object.GetChildren()) self(*child, self);
+    };
+    collect(Player::instance->GetObject(), collect);
+
+    ASSERT_FALSE(body.empty());
+    EXPECT_LT(main, std::ranges::min(body));
+    EXPECT_GT(front, std::ranges::max(body));
+    EXPECT_GT(water, front);
 }
 
 TEST_F(WorldManagerTest, ATileIsAnnouncedHalfASecondLaterEvenIfItHasGone) {
