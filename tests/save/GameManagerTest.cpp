@@ -118,6 +118,9 @@ TEST_F(GameManagerTest, PlayTimeCountsOnlyTimeInThatWorldWhoeverAsks) {
     }
     game.SaveAll();
     EXPECT_NEAR(WorldFiles::Load("Home")->playerSave.playTime, 400'010, 0.1);
+    Run(3s);
+    game.SaveAll();
+    EXPECT_NEAR(WorldFiles::Load("Home")->playerSave.playTime, 400'013, 0.1) << "when nobody else asks";
 }
 
 TEST_F(GameManagerTest, ASaveRightAfterALoadShiftsNoTimer) {
