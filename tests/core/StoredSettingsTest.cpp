@@ -6,6 +6,16 @@ namespace {
 
 using StoredSettingsTest = EngineTest;
 
+TEST_F(StoredSettingsTest, AFreshInstallHasEverythingOnButAutoJumpAndTheOneTimeMarks) {
+    using namespace StoredSettings;
+    const std::pair<const StoredSwitch&, bool> cases[] = {
+        {kMusicOn, true},      {kEffectsOn, true}, {kVibrationOn, true},      {kLightingOn, true},
+        {kDropAllItems, true}, {kAutoJump, false}, {kPrivacyAccepted, false}, {kGuidePressed, false}};
+    for (const auto& [setting, on] : cases) EXPECT_EQ(setting.IsOn(), on) << setting.key;
+    EXPECT_EQ(kVolume.Get(), 0);
+    EXPECT_EQ(kEffectsVolume.Get(), 0);
+}
+
 TEST_F(StoredSettingsTest, ThePlayersSwitchesReadAnythingButZeroAsOnAndRewriteIt) {
     using StoredSettings::kAutoJump;
     EXPECT_FALSE(kAutoJump.IsOn());
