@@ -216,6 +216,12 @@ TEST_F(BlockInteractionTest, SeedsNeedTilledDirtAndTheSaplingPlainDirt) {
     driver->Tap(kNear);
     EXPECT_EQ(NameAt(kNear), "Barley Seeds");
     EXPECT_EQ(planted, 1);
+
+    Place("Dirt", kNear.Right().Below());
+    Hold("Oak Sapling");
+    driver->Tap(kNear.Right());
+    EXPECT_NE(NameAt(kNear.Right()), "");
+    EXPECT_EQ(planted, 1) << "a sapling is no crop";
 }
 
 TEST_F(BlockInteractionTest, AHoeHeldOnTillsEachCellItIsDraggedOverAndBreaksNone) {
