@@ -1,3 +1,4 @@
+#include "core/Stats.h"
 #include "inventory/InventoryTest.h"
 #include "inventory/crafting/RecipeManager.h"
 
@@ -13,7 +14,10 @@ protected:
     }
 };
 
+// What is made is counted as made, not as picked up.
 TEST_F(CraftingTest, ALogBecomesPlanksAndThosePlanksAWorkbench) {
+    const int& pickedUp = CountTracked(Stats::kItemsPickedUp);
+    const int& crafted = CountTracked(Stats::kItemsCrafted);
     Give("Oak Log");
     Open();
     driver->Tap("recipe.oak_planks");
@@ -21,10 +25,12 @@ TEST_F(CraftingTest, ALogBecomesPlanksAndThosePlanksAWorkbench) {
     driver->Tap("craft");
     driver->Tap("craft");
     EXPECT_THAT(Output()[0], Stack("Oak Planks", 4));
+    EXPECT_EQ(pickedUp, 1) << "the log alone";
 
     Craft("tab.BASE", "recipe.workbench");
     EXPECT_THAT(Output()[0], Stack("Workbench", 1));
     EXPECT_EQ(Count("Oak Log") + Count("Oak Planks"), 0);
+    EXPECT_EQ(crafted, 5);
 }
 
 TEST_F(CraftingTest, CraftableRecipesComeFirstUntilTheirIngredientsAreUsedUp) {
@@ -119,6 +125,12 @@ TEST_F(CraftingTest, TheCreativeListHandsOutStacksButToolsOneAtATime) {
     EXPECT_EQ(Output()[0], Units("Stone Axe"));
     EXPECT_EQ(Count("Dirt"), 18);
     EXPECT_THAT(Drops(), testing::IsEmpty());
+
+    driver->Tap("tab.BLOCKS");
+    driver->Tap("item.dirt");
+    for (int press = 0; press < 70; ++press) Screen().GetRecipes().IncreaseCreativeSpawnAmount();
+    driver->Tap("spawn.custom");
+    EXPECT_THAT(Output()[0], Stack("Dirt", 64)) << "the amount goes no higher than 64";
 }
 
 }  // namespace

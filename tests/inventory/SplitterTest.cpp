@@ -51,14 +51,18 @@ TEST_F(SplitterTest, HalvingSendsWhatTheOutputCannotHoldToTheBag) {
     EXPECT_EQ(Count("Dirt"), 3);
 }
 
+// Closing the screen throws what the crafting output holds at the feet too.
 TEST_F(SplitterTest, AForeignOutputGoesToTheBagAndClosingDropsTheRest) {
     Splitter().Set(StackManager::kOutput, Units("Sand", 7));
     Feed("split.half", "Dirt", 9);
     EXPECT_EQ(Count("Sand"), 7);
     EXPECT_THAT(Amounts(), ElementsAre(0, 4, 5));
+    Output().Set(0, Units("Oak Planks", 4));
     driver->Tap("inventory.close");
     EXPECT_TRUE(Splitter().IsEmpty());
+    EXPECT_TRUE(Output().IsEmpty());
     EXPECT_EQ(CountCarriedOrDropped("Dirt"), 9);
+    EXPECT_EQ(CountCarriedOrDropped("Oak Planks"), 4);
 }
 
 // Joining it, the input's units would take on the output's metaData.
