@@ -67,6 +67,18 @@ TEST_F(BlockInteractionTest, ATouchOfAFifthOfASecondIsATapAndOneFrameMoreAHold) 
         if (opens) driver->Tap("inventory.close");
         Run(0.4s);
     }
+    // Nor is a tap so soon after a hold that it may be the same finger bouncing.
+    for (const auto& [pause, opens] : {std::pair{0.1s, false}, std::pair{0.4s, true}}) {
+        driver->Down(0, kNear);
+        driver->RunFrames(14);
+        driver->Up(0);
+        Run(pause);
+        driver->Tap(kNear);
+        Run(0.1s);
+        EXPECT_EQ(PlayerController::isInventoryOpen(), opens) << pause.count();
+        if (opens) driver->Tap("inventory.close");
+        Run(0.4s);
+    }
 }
 
 // Breaking waits while a finger is on a button, and starts again once the player has walked out of reach.
@@ -249,8 +261,9 @@ TEST_F(BlockInteractionTest, BucketsPourAndFillAndLavaUsesUpAClayOne) {
     GetWorld().RemoveTile({pit});
     Hold("Clay Water Bucket");
     driver->Tap(pit);
+    driver->Tap(pit);
     Settle();
-    EXPECT_EQ(NameAt(pit), "WaterBlock");
+    EXPECT_EQ(NameAt(pit), "WaterBlock") << "a second tap at once does not take back what was poured";
     EXPECT_EQ(Count("Clay Bucket"), 1);
 
     driver->Tap(pit);

@@ -37,7 +37,14 @@ TEST_F(PlayerMovementTest, AWalkIsHeardAndHoldsStillOnTheScreen) {
     EXPECT_NEAR(hunger - Vitals().GetHunger(), 3 / 0.02 * 0.0001, 0.0005) << "a little each physics step";
 }
 
+// Behind a player standing still, the camera closes an eighth of the gap each frame.
 TEST_F(PlayerMovementTest, TheCameraLagsBehindALongFallButKeepsThePlayerInSight) {
+    const auto cameraX = [] { return Camera::GetMain()->GetObject().GetPosition().x; };
+    const float before = cameraX();
+    Body().Teleport(Position() + Vec2{2, 0});
+    Run(1s / 60.0);
+    EXPECT_NEAR(cameraX() - before, 2 * 0.125, 0.01);
+
     Body().Teleport({0, 150});
     Run(0.5s);
     const View view = Camera::GetMain()->GetView();

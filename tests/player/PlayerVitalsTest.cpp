@@ -9,6 +9,7 @@
 #include "inventory/widgets/ItemCell.h"
 #include "player/PlayerFixture.h"
 #include "player/character/SkinManager.h"
+#include "player/display/RespawnGrid.h"
 #include "ui/progress/ProgressManager.h"
 
 namespace brindlecot {
@@ -159,6 +160,23 @@ TEST_F(PlayerVitalsTest, TheStackLeftOffTheDeathScreenIsTheOneLost) {
     EXPECT_EQ(Count("Dirt") + Count("Stone") + Count("Sand"), 6);
 }
 
+// Two pickaxes that differ only in their wear are two stacks, and the one kept is the one the screen showed.
+TEST_F(PlayerVitalsTest, TheToolLostIsTheOneDrawnNotAnotherOfItsKind) {
+    StoredSettings::kDropAllItems.SetOn(false);
+    const ItemBase& pickaxe = Item("Stone Pickaxe");
+    SlotStore& bag = GetInventory().GetBag().GetStore();
+    for (int death = 0; death < 4; ++death) {
+        GetInventory().GetBag().ClearInventorys();
+        bag.Set(0, {&pickaxe, 1, 7});
+        bag.Set(1, {&pickaxe, 1, 3});
+        DieAndRespawn();
+        ASSERT_EQ(Count("Stone Pickaxe"), 1);
+        const int kept = bag.Find(pickaxe.itemID);
+        ASSERT_NE(kept, SlotStore::kNoSlot);
+        EXPECT_NE(bag[kept].metaData, RespawnGrid::instance->GetItemToRemove()->metaData) << death;
+    }
+}
+
 TEST_F(PlayerVitalsTest, TheDeathScreenCentresTheStacksKeptUnderItsButtonAndShowsNoneWhenAllAreLost) {
     StoredSettings::kDropAllItems.SetOn(false);
     Carry({"Dirt", "Stone", "Sand"});
@@ -226,11 +244,16 @@ TEST_F(PlayerVitalsTest, AReloadKeepsPlaceHealthAndHungerAndEvenADeathWithBothAt
     EXPECT_EQ(GetProgress().GetStat("Deaths"), 1) << "counted once however often the world is loaded";
 }
 
+// A swing that strikes something costs a tenth of a point of hunger, and one that strikes nothing is no
+// swing.
 TEST_F(PlayerVitalsTest, AnAttackReachesTwoCellsAndNotThroughABlock) {
     MobManager::instance->Spawn(kSkeleton, {0, kStanding});
+    const float hunger = Vitals().GetHunger();
     EXPECT_FALSE(Body().Attack(ItemBase::Empty()));
+    EXPECT_EQ(Vitals().GetHunger(), hunger);
     Body().Teleport({-2, kStanding});
     EXPECT_TRUE(Body().Attack(ItemBase::Empty()));
+    EXPECT_NEAR(hunger - Vitals().GetHunger(), 0.1, 1e-4);
     Fill("Stone", {-1, 2}, {-1, 3});
     EXPECT_FALSE(Body().Attack(ItemBase::Empty()));
 }
