@@ -205,6 +205,15 @@ TEST_F(BlockInteractionTest, TheTapThatPlacesAWorkbenchDoesNotOpenItButALaterOne
     UIManager::instance->ChangeLayer(3);
     driver->Tap(kNear);
     EXPECT_TRUE(PlayerController::isInventoryOpen());
+
+    driver->Tap("inventory.close");
+    const Cell inFront{0, 2};
+    Place("Workbench", Site{inFront, kFrontLayer});
+    Settle();
+    UIManager::instance->ChangeLayer(LayerIndex(kMainLayer));
+    Hold("Stick");
+    driver->Tap(inFront);
+    EXPECT_TRUE(PlayerController::isInventoryOpen()) << "the front layer is reached from behind it too";
 }
 
 TEST_F(BlockInteractionTest, SeedsNeedTilledDirtAndTheSaplingPlainDirt) {
@@ -318,9 +327,9 @@ TEST_F(BlockInteractionTest, StoneBetweenWaterAndLavaDropsAndStays) {
 
 TEST_F(BlockInteractionTest, AWornOutToolIsReplacedByASpareWithItsOwnWear) {
     const ItemBase& pickaxe = Item("Stone Pickaxe");
-    GetInventory().GetToolbar().AddItem(pickaxe.itemID, 0, 1);
+    GetInventory().GetToolbar().AddItem(pickaxe.itemID, 0, 2);
     GetInventory().GetBag().AddItem(pickaxe.itemID, 5, 7);
-    for (int wear : {7, 6}) {
+    for (int wear : {1, 7, 6}) {
         Place("Stone", kNear);
         Mine(kNear);
         EXPECT_EQ(TextOf("hud.held.text"), fmt::format("{}/{}", wear, pickaxe.metaData));

@@ -1,3 +1,4 @@
+#include "core/definitions/FoodBase.h"
 #include "core/definitions/ToolBase.h"
 #include "environment/WeatherManager.h"
 #include "environment/creatures/BaseMob.h"
@@ -79,9 +80,10 @@ TEST_F(PlayerControllerTest, EatingTakesThreeUnbrokenSecondsAndAnAppetite) {
     driver->Hold(kSky, 2);
     driver->Hold(kSky, 2);
     EXPECT_EQ(Count("Apple"), 3);
+    const float hunger = Vitals().GetHunger();
     driver->Hold(kSky, 3.5);
     EXPECT_EQ(Count("Apple"), 2);
-    EXPECT_GT(Vitals().GetHunger(), 5);
+    EXPECT_NEAR(Vitals().GetHunger() - hunger, Item("Apple").As<FoodBase>()->foodValue, 0.01);
 }
 
 TEST_F(PlayerControllerTest, HoldingTheSecondaryButtonEatsUntilItIsReleasedOrFocusIsLost) {
