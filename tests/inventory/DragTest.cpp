@@ -13,18 +13,21 @@ TEST_F(DragTest, WithTheScreenClosedAPressOnlySelectsTheSlot) {
     EXPECT_EQ(GetInventory().GetActiveSlot(), 4);
 }
 
+// The wear is shown down to the tool's last use.
 TEST_F(DragTest, APressShowsTheTooltipUntilTheStackIsBack) {
     const ItemBase& axe = Item("Stone Axe");
-    Bag().Set(2, {&axe, 1, 7});
     Open();
-    driver->Down(0, "bag.2");
-    driver->RunFrames(1);
-    EXPECT_EQ(TextOf("tooltip.name"), "Stone Axe");
-    EXPECT_EQ(TextOf("tooltip.text"), axe.description);
-    EXPECT_EQ(TextOf("tooltip.durability"), fmt::format("Durability: 7/{}", axe.metaData));
-    Release(0);
-    EXPECT_FALSE(driver->IsShown("tooltip"));
-    EXPECT_THAT(Bag()[2], Stack("Stone Axe", 1));
+    for (const float wear : {7.0f, 1.0f}) {
+        Bag().Set(2, {&axe, 1, wear});
+        driver->Down(0, "bag.2");
+        driver->RunFrames(1);
+        EXPECT_EQ(TextOf("tooltip.name"), "Stone Axe");
+        EXPECT_EQ(TextOf("tooltip.text"), axe.description);
+        EXPECT_EQ(TextOf("tooltip.durability"), fmt::format("Durability: {}/{}", wear, axe.metaData));
+        Release(0);
+        EXPECT_FALSE(driver->IsShown("tooltip"));
+        EXPECT_THAT(Bag()[2], Stack("Stone Axe", 1));
+    }
 }
 
 TEST_F(DragTest, StacksMoveSwapAndReturn) {
