@@ -1,12 +1,20 @@
 #include "core/Stats.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "inventory/InventoryTest.h"
 #include "inventory/blocks/Container.h"
+#include "player/Player.h"
+#include "player/character/CharacterRig.h"
 
 namespace brindlecot {
 namespace {
 
 using testing::ElementsAre;
 using GridTest = InventoryTest;
+
+const Sprite* InHand() {
+    const SceneObject& picture = *Player::instance->GetRig().GetToolHolder().GetChildren().front();
+    return picture.GetComponent<SpriteRenderer>()->GetSprite();
+}
 
 TEST_F(GridTest, AUnitJoinsTheLastPartialStackAndANewKindGoesToTheToolbarFirst) {
     Bag().Set(3, Units("Dirt", 5));
@@ -15,6 +23,7 @@ TEST_F(GridTest, AUnitJoinsTheLastPartialStackAndANewKindGoesToTheToolbarFirst) 
     Give("Sand", 2);
     EXPECT_THAT(Bag()[7], Stack("Dirt", 6));
     EXPECT_THAT(Toolbar()[0], Stack("Sand", 2));
+    EXPECT_EQ(InHand(), Item("Sand").itemSprite) << "a stack opened in the selected slot is held at once";
 
     FillWithStone(Toolbar());
     Give("Gravel");
