@@ -1,5 +1,6 @@
 #include "core/definitions/FoodBase.h"
 #include "core/definitions/ToolBase.h"
+#include "engine/audio/Audio.h"
 #include "environment/WeatherManager.h"
 #include "environment/creatures/BaseMob.h"
 #include "environment/creatures/MobManager.h"
@@ -123,6 +124,15 @@ TEST_F(PlayerControllerTest, ATapOnACreatureStrikesOnce) {
     MobManager::instance->Spawn(kSkeleton, {-1.6f, kStanding});
     driver->Hold(Vec2{-1.6f, kStanding}, 0.1);
     EXPECT_EQ(GetInventory().GetHeld().metaData, Item("Stone Sword").metaData - 1);
+}
+
+// Held against a wall, the creature stays in reach; the finger that stays on it strikes once a swing.
+TEST_F(PlayerControllerTest, AFingerKeptOnACreatureStrikesOnceEachSwing) {
+    Fill("Stone", {-1, 2}, {-1, 4});
+    MobManager::instance->Spawn(kSkeleton, {-1.6f, kStanding});
+    driver->RunFrames(2);
+    driver->Hold(Vec2{-1.6f, kStanding}, 1);
+    EXPECT_EQ(GetEngine().GetAudio().CountPlays("hit"), 4) << "at 0, 0.3, 0.6 and 0.9 s";
 }
 
 TEST_F(PlayerControllerTest, ASwingStrikesEveryCreatureInReachAndWearsTheSwordOnce) {
