@@ -48,10 +48,11 @@ TEST_F(PlayerControllerTest, EachPressTogglesCrouchingHoweverLongItLasts) {
     EXPECT_FALSE(Body().GetMovement().IsCrouching()) << "the third press came too soon";
 }
 
+// Two taps make a double tap when the second begins within 0.4 s of the first.
 TEST_F(PlayerControllerTest, ADoubleTapOnJumpFliesInCreativeWorldsOnly) {
     for (bool creative : {false, true}) {
         StartFlatWorld(creative);
-        for (double pause : {0.6, 0.1, 0.1}) {
+        for (double pause : {0.6, 0.3, 0.1}) {
             EXPECT_FALSE(Body().GetMovement().flightEnabled);
             driver->Tap("hud.jump");
             driver->Wait(pause);

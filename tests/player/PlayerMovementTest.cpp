@@ -148,6 +148,11 @@ TEST_F(PlayerMovementTest, WaterBreaksAFallAndIsLeftOverItsBank) {
     Run(3s);
     EXPECT_LT(Position().y, kStanding + 1.5f);
     EXPECT_EQ(Vitals().GetHealth(), 10);
+
+    const float treading = kStanding + 0.8f;
+    Body().Teleport({0, treading});
+    Steer({.crouch = true}, 1s);
+    EXPECT_NEAR(Position().y, treading, 0.05) << "a swimmer who crouches holds still";
     Steer({.move = 1, .jump = true}, 3s);
     EXPECT_GT(Position().x, 2);
 }
