@@ -337,12 +337,14 @@ TEST_F(BlockInteractionTest, AWornOutToolIsReplacedByASpareWithItsOwnWear) {
     EXPECT_EQ(Count("Stone Pickaxe"), 1);
 }
 
-// Zoomed in, a block three cells over the head lies in the top band of the screen.
+// Zoomed in, a block three cells over the head lies in the top band of the screen; zoomed out a little, a
+// block just over the head lies just under that band.
 TEST_F(BlockInteractionTest, TheMagnifierShowsBelowAFingerNearTheTopAndAboveOneElsewhere) {
     const auto screenHeight = static_cast<float>(config.height);
-    Camera::GetMain()->SetOrthographicSize(2.5f);
-    Run(0.5s);
-    for (const auto& [cell, below] : {std::pair{Cell{-4, 5}, true}, {Cell{-2, 2}, false}}) {
+    for (const auto& [size, cell, below] :
+         {std::tuple{2.5f, Cell{-4, 5}, true}, {2.5f, Cell{-2, 2}, false}, {2.75f, Cell{-2, 4}, false}}) {
+        Camera::GetMain()->SetOrthographicSize(size);
+        Run(0.5s);
         Place("Stone", cell);
         const Vec2 finger = driver->Locate(cell);
         ASSERT_EQ(finger.y < screenHeight / 4.5f, below);

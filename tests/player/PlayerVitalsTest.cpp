@@ -1,6 +1,7 @@
 #include "core/EventManager.h"
 #include "core/StoredSettings.h"
 #include "engine/graphics/Atlas.h"
+#include "engine/graphics/Camera.h"
 #include "engine/widgets/Widgets.h"
 #include "environment/creatures/BaseMob.h"
 #include "environment/creatures/MobManager.h"
@@ -199,7 +200,12 @@ TEST_F(PlayerVitalsTest, TheDeathScreenCentresTheStacksKeptUnderItsButtonAndShow
 TEST_F(PlayerVitalsTest, ARespawnLandsUnhurtAtTheBedOrTheSpawnPoint) {
     Vitals().Restore(10, 2);
     EventManager::TriggerEventWithParameter(Events::kSetPlayerSpawn, {9, 3}, kMainLayer);
-    DieAndRespawn();
+    Body().TakeDamage(20, Position());
+    Run(0.5s);
+    driver->Tap("death.respawn");
+    EXPECT_NEAR(Camera::GetMain()->GetObject().GetPosition().x, Position().x, 0.1)
+        << "the camera is back at once";
+    Run(2s);
     EXPECT_LT(Distance(Position(), {9, kStanding}), 0.02);
     EventManager::TriggerEvent(Events::kResetPlayerSpawn);
     DieAndRespawn();
