@@ -226,6 +226,20 @@ TEST_F(ItemPipeTest, AFilterSetInItsWindowBeatsAnEarlierOpenSideAndShutsOutOther
     EXPECT_EQ(CountAt(filter.Toward(UP), "Dirt"), 1);
 }
 
+// The filter on the left asks for sand, but a unit that came from there goes on to the open side instead.
+TEST_F(ItemPipeTest, AFilterNeverSendsAUnitBackTheWayItCame) {
+    Place("Basic Filter Pipe", kPipe);
+    PlaceChests(kPipe, {LEFT, UP});
+    BlockAt<FilterPipe>(kPipe).SetFilter(LEFT, 0, Item("Sand"));
+    auto& pipe = BlockAt<BaseItemTransfer>(kPipe);
+    for (FacingDirect from : {LEFT, UP}) {
+        ASSERT_TRUE(pipe.AddItem(Item("Sand"), from, 0));
+        Run(2s);
+    }
+    EXPECT_EQ(In(UP, "Sand"), 1);
+    EXPECT_EQ(In(LEFT, "Sand"), 1);
+}
+
 TEST_F(ItemPipeTest, AnExtractingPipeEmptiesAChestOfSeveralKindsButNotTheOneItFacesUntilItIsTurned) {
     Place("Ultimate Extracting Pipe", kPipe);
     Settle();
