@@ -191,12 +191,7 @@ TEST_F(FlowTest, FlowingLavaShinesLikeItsSource) {
 
 // Water of the player's own layer is drawn over the player, who wades in it; that of other layers behind.
 TEST_F(FlowTest, ThePlayerWadesInTheWaterOfItsOwnLayerOnly) {
-    std::vector<std::uint64_t> body;
-    const auto collect = [&body](const auto& self, const SceneObject& object) -> void {
-        if (const auto* part = object.GetComponent<SpriteRenderer>()) body.push_back(part->GetSortKey());
-        for (const auto& child : object.GetChildren()) self(self, *child);
-    };
-    collect(collect, Player::instance->GetObject());
+    const std::vector<std::uint64_t> body = PlayerSortKeys();
     ASSERT_FALSE(body.empty());
 
     // The floor of the world lies on the player's layer alone.

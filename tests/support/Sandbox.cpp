@@ -4,9 +4,11 @@
 
 #include "core/EventManager.h"
 #include "core/ItemIds.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneManager.h"
+#include "player/Player.h"
 #include "save/WorldFiles.h"
 #include "world/DropObject.h"
 
@@ -65,6 +67,17 @@ std::vector<ItemAndAmount> Sandbox::Drops() {
             stacks.push_back(drop->GetStack());
     }
     return stacks;
+}
+
+std::vector<std::uint64_t> Sandbox::PlayerSortKeys() {
+    std::vector<std::uint64_t> keys;
+    const auto collect = [&keys](const SceneObject& object, const auto& self) -> void {
+        if (const auto* renderer = object.GetComponent<SpriteRenderer>())
+            keys.push_back(renderer->GetSortKey());
+        for (const auto& child : object.GetChildren()) self(*child, self);
+    };
+    collect(Player::instance->GetObject(), collect);
+    return keys;
 }
 
 int Sandbox::CountDropped(std::string_view itemName) {

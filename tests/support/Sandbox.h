@@ -101,6 +101,9 @@ public:
 
     static ItemAndAmount Units(std::string_view itemName, int amount = 1);
 
+    /// The drawing order of every sprite of the player's body and what it holds.
+    static std::vector<std::uint64_t> PlayerSortKeys();
+
     /// A whole stack of a block or a material.
     static constexpr int kFullStack = 99;
     /// Leaves no room in the store for anything.

@@ -109,14 +109,7 @@ TEST_F(WorldManagerTest, TheFrontLayerIsDrawnOverThePlayerAndItsLiquidsOverItsBl
     const std::uint64_t water = drawnAs({2, 6}, ItemNames::kWaterBlock, kFrontLayer, true);
     const std::uint64_t front = drawnAs({3, 6}, ItemNames::kStone, kFrontLayer);
     const std::uint64_t main = drawnAs({4, 6}, ItemNames::kStone, kMainLayer);
-    std::vector<std::uint64_t> body;
-    const auto collect = [&body](const SceneObject& object, const auto& self) -> void {
-        if (const auto* renderer = object.GetComponent<SpriteRenderer>())
-            body.push_back(renderer->GetSortKey());
-        for (const auto& child : object.GetChildren()) self(*child, self);
-    };
-    collect(Player::instance->GetObject(), collect);
-
+    const std::vector<std::uint64_t> body = PlayerSortKeys();
     ASSERT_FALSE(body.empty());
     EXPECT_LT(main, std::ranges::min(body));
     EXPECT_GT(front, std::ranges::max(body));
