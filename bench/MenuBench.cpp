@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "PlainBlocks.h"
@@ -53,32 +50,17 @@ void LaunchToTheFirstMenuFrame(benchmark::State& state) {
     sandbox.driver->ReachMenu();
     const std::filesystem::path folder = sandbox.config.dataFolder;
     std::ofstream(folder / "script") << "stats\n";
-    // Started without a shell, which would read the paths' quotes and spaces as its own.
-    std::vector<std::string> words{
-        std::filesystem::canonical("/proc/self/exe").replace_filename("brindlecot-drive").string(), "--draw",
-        "--data-dir", folder.string(), (folder / "script").string()};
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
+    const std::filesystem::path program =
+        std::filesystem::canonical("/proc/self/exe").replace_filename("brindlecot-drive");
+    const std::string command = fmt::format("'{}' --draw --data-dir '{}' '{}'", program.string(),
+                                            folder.string(), (folder / "script").string());
     for (auto _ : state) {
-        int answers[2];
-        if (pipe2(answers, O_CLOEXEC) != 0) return state.SkipWithError("cannot make a pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
-        pid_t driver = 0;
-        const bool started =
-            posix_spawn(&driver, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(answers[1]);
-        char letter = 0;
-        while (started && letter != '\n' && read(answers[0], &letter, 1) == 1) {
-        }
+        FILE* answers = popen(command.c_str(), "r");
+        if (!answers) return state.SkipWithError("cannot start the driver");
+        int letter = 0;
+        while (letter != '\n' && letter != EOF) letter = std::fgetc(answers);
         state.PauseTiming();
-        int status = -1;
-        if (started) waitpid(driver, &status, 0);
-        close(answers[0]);
+        const int status = pclose(answers);
         if (letter != '\n' || status != 0) return state.SkipWithError("the driver failed");
         state.ResumeTiming();
     }
